@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "engine/render/draw_list.hpp"
+
+/// A corner of a custom mesh, in the node's own space.
+struct MeshVertex {
+    Vec2 position;
+    Color color;
+};
+
+/// Draws in one node's space.
+struct Painter {
+    DrawList& list;
+    Affine toPixels;
+    float opacity = 1;
+
+    /// Draws a sprite with its origin at the origin of `place`.
+    void sprite(const Sprite& sprite, const Affine& place, Color color, bool grey = false) const;
+    void mesh(std::span<const MeshVertex> vertices, std::span<const int> triangles) const;
+
+    Vertex vertex(Vec2 position, Vec2 uv, Color color) const;
+    /// The corners of `area`, with `uv.min` at its top left.
+    std::array<Vertex, 4> quad(const Rect& area, const Rect& uv, Color color) const;
+
+    static TextureId textureOf(const Sprite& sprite, bool grey);
+    static Rect uvOf(const Sprite& sprite, bool grey);
+};
