@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/node.hpp"
+
+/// Draws the player's eye to one object of the scene.
+class GuidView : public Component {
+public:
+    Ref<Node> xuxian;  // the dashed frame
+    Ref<Node> mTarget;
+
+    /// Frames an object of the canvas.
+    void setTargetObject(Node& obj, Node& mCanvas, bool hastweener);
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/node.hpp"
+#include "framework/data/enums.hpp"
+
+/// The steps of the tutorial by what they teach.
+namespace lesson {
+inline constexpr int none = techtype_None;
+inline constexpr int firstSundae = techtype_Start;          // 0
+inline constexpr int toppings = techtype_qiaokeli;          // 1
+inline constexpr int combo = techtype_Commbo;               // 2
+inline constexpr int upgrade = techtype_shengji;            // 3
+inline constexpr int boosters = techtype_daoju;             // 4
+inline constexpr int achievements = techtype_chengjiu;      // 5
+inline constexpr int tasks = techtype_renwu;                // 6
+inline constexpr int restaurant = techtype_shengjicanting;  // 7
+inline constexpr int likes = techtype_haoping;              // 8
+inline constexpr int timeLimit = techtype_shijian;          // 9
+inline constexpr int discardRule = techtype_diuqi;          // 10
+inline constexpr int angerRule = techtype_shengqi;          // 11
+inline constexpr int discarding = techtype_diuqishiwu;      // 12
+inline constexpr int steak = techtype_niupai;               // 13
+inline constexpr int wine = techtype_hongjiu;               // 14
+inline constexpr int sideDish = techtype_ouqin;             // 15
+inline constexpr int pepperSauce = techtype_heijiaozhi;     // 16
+inline constexpr int burnRule = techtype_shaojiao;          // 17
+inline constexpr int seafood = techtype_haixian;            // 18
+inline constexpr int carrot = techtype_uhluobo;             // 19
+inline constexpr int lobster = techtype_longxia;            // 20
+inline constexpr int burntFood = techtype_shaojiaoshiwu;    // 21
+inline constexpr int costumes = techtype_huanzhuang;        // 22
+inline constexpr int pasta = techtype_yimian;               // 23
+inline constexpr int sushi = techtype_shousi;               // 24
+inline constexpr int salmon = techtype_sanwenyu;            // 25
+}  // namespace lesson
+
+/// How a scene stages one step of the tutorial. The lists have an entry for each sub-step.
+struct teachNum {
+    int step = 0;
+    std::vector<int> num;          // the sub-step's row among those of the step
+    std::vector<bool> isCan;       // its guide has been shown
+    std::vector<bool> isNeedWait;  // its guide waits for something to happen in the game
+    std::vector<Ref<Node>> target;
+};
+
+/// Directs the tutorial (teach) of a scene: which step runs, and when the guide of its next sub-step shows.
+class teachManager : public Component {
+public:
+    static inline Ref<teachManager> instance;
+
+    // Set by the scene.
+    std::vector<teachNum> m_TeaccList;
+    std::vector<int> m_curTeachStep;  // the step of each entry of m_TeaccList
+    Ref<Node> m_mask;                 // catches touches between guides
+
+    int m_curStep = lesson::none;
+    int m_teachNum = 0;          // the sub-step
+    int m_curIndex = -1;         // the entry of m_TeaccList in use
+    bool isShowTeachPan = true;  // the sub-step's guide may show
+    bool isCompleete = false;    // the step is over, or has not been let run yet
+    Ref<Node> m_curGm;           // the guide on screen
+
+    void onCreate() override { instance = this; }
+
+    /// Completes the current sub-step in answer to something that happened in the game; false if none was due.
+    bool addSteNumTwo();
+    bool clickTeach() { return addSteNumTwo(); }
+
+    bool at(int step, int subStep) const { return m_curStep == step && m_teachNum == subStep; }
+    /// The position of a step in m_TeaccList, or -1.
+    int indexOf(int step) const;
+    /// Whether the entry in use has yet to show the guide of the current sub-step.
+    bool guidePending() const;
+};
