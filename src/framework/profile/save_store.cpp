@@ -1,0 +1,73 @@
+#include "framework/profile/save_store.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <filesystem>
+
+#include "framework/profile/file_utils.hpp"
+#include "framework/profile/save_streams.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The bytes of the file, if `reader` took them.
+std::optional<std::string> tryToRead(const std::string& path, const SaveStore::Reader& reader) {
+    try {
+        const std::optional<std::string> bytes = FileUtils::read(path);
+        if (!bytes) throw SaveError("the file cannot be read");
+        reader(*bytes);
+        return bytes;
+    } catch (const SaveError& error) {
+        spdlog::error("Cannot load {}: {}", path, error.what());
+        return std::nullopt;
+    }
+}
+
+/// Gives a file a second name. The first is never missing meanwhile, which would look like a new player.
+void duplicate(const std::string& from, const std::string& to) {
+    std::error_code noLinks;
+    fs::create_hard_link(from, to, noLinks);
+    if (noLinks) fs::copy_file(from, to);
+}
+
+}  // namespace
+
+SaveStore::Outcome SaveStore::load(const Reader& reader) const {
+    std::error_code error;
+    fs::create_directories(fs::path(m_path).parent_path(), error);
+    if (!fs::exists(m_path, error)) return Outcome::none;
+    if (tryToRead(m_path, reader)) return Outcome::loaded;
+
+    const std::optional<std::string> previous = tryToRead(previousPath(), reader);
+    try {
+        keepDamagedFile();
+        if (previous) {
+            FileUtils::CreateFileWithBinary(m_path, *previous);
+        } else {
+            fs::remove(m_path);
+        }
+    } catch (const std::system_error& failure) {
+        spdlog::error("Cannot put the damaged save aside: {}", failure.what());
+    }
+    return previous ? Outcome::recovered : Outcome::lost;
+}
+
+void SaveStore::save(const std::string& bytes) const {
+    if (fs::exists(m_path)) keepAsPrevious();
+    FileUtils::CreateFileWithBinary(m_path, bytes);
+}
+
+void SaveStore::keepDamagedFile() const {
+    std::string name = m_path + ".damaged";
+    for (int number = 2; fs::exists(name); ++number) name = m_path + ".damaged-" + std::to_string(number);
+    duplicate(m_path, name);
+}
+
+void SaveStore::keepAsPrevious() const {
+    const std::string draft = previousPath() + ".new";
+    fs::remove(draft);
+    duplicate(m_path, draft);
+    fs::rename(draft, previousPath());
+    fs::remove(draft);  // A rename between two names of one file leaves both.
+}

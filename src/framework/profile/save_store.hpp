@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+/// Keeps the save file, and beside it the previous good one to fall back on.
+class SaveStore {
+public:
+    enum class Outcome {
+        none,  ///< There is no save yet.
+        loaded,
+        recovered,  ///< The save was damaged, and the previous one has taken its place.
+        lost,       ///< The save was damaged, and there is no other.
+    };
+    /// Takes the bytes of a save, or throws SaveError and leaves everything as it was.
+    using Reader = std::function<void(const std::string& bytes)>;
+
+    explicit SaveStore(std::string path) : m_path(std::move(path)) {}
+
+    /// Hands the newest sound save to `reader`. A damaged one is kept under another name.
+    Outcome load(const Reader& reader) const;
+    /// Throws std::system_error, and then the old file is still whole.
+    void save(const std::string& bytes) const;
+
+private:
+    std::string previousPath() const { return m_path + ".previous"; }
+    void keepDamagedFile() const;
+    void keepAsPrevious() const;
+
+    std::string m_path;
+};
