@@ -40,7 +40,7 @@ bool exists(int year, int month, int day, int hour, int minute, int second) {
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second) {
     if (!exists(year, month, day, hour, minute, second)) throw std::invalid_argument("no such date or time");
     const auto days = chrono::sys_days{chrono::year{year} / month / day} - firstDay;
-    m_microseconds = days.count() * microsPerDay + (hour * 3600 + minute * 60 + second) * microsPerSecond;
+    microseconds_ = days.count() * microsPerDay + (hour * 3600 + minute * 60 + second) * microsPerSecond;
 }
 
 std::optional<DateTime> DateTime::parse(std::string_view text) {
@@ -58,32 +58,32 @@ std::string DateTime::text() const {
 }
 
 int DateTime::year() const {
-    return static_cast<int>(calendarDay(m_microseconds).year());
+    return static_cast<int>(calendarDay(microseconds_).year());
 }
 
 int DateTime::month() const {
-    return static_cast<int>(static_cast<unsigned>(calendarDay(m_microseconds).month()));
+    return static_cast<int>(static_cast<unsigned>(calendarDay(microseconds_).month()));
 }
 
 int DateTime::day() const {
-    return static_cast<int>(static_cast<unsigned>(calendarDay(m_microseconds).day()));
+    return static_cast<int>(static_cast<unsigned>(calendarDay(microseconds_).day()));
 }
 
 int DateTime::hour() const {
-    return secondOfDay(m_microseconds) / 3600;
+    return secondOfDay(microseconds_) / 3600;
 }
 
 int DateTime::minute() const {
-    return secondOfDay(m_microseconds) / 60 % 60;
+    return secondOfDay(microseconds_) / 60 % 60;
 }
 
 int DateTime::second() const {
-    return secondOfDay(m_microseconds) % 60;
+    return secondOfDay(microseconds_) % 60;
 }
 
 DateTime DateTime::date() const {
     DateTime midnight;
-    midnight.m_microseconds = m_microseconds - m_microseconds % microsPerDay;
+    midnight.microseconds_ = microseconds_ - microseconds_ % microsPerDay;
     return midnight;
 }
 
@@ -91,14 +91,14 @@ DateTime DateTime::addSeconds(double seconds) const {
     constexpr double widestStep = 2.0 * latest;
     const std::int64_t step = std::llround(std::clamp(seconds * microsPerSecond, -widestStep, widestStep));
     DateTime moved;
-    moved.m_microseconds = std::clamp<std::int64_t>(m_microseconds + step, 0, latest);
+    moved.microseconds_ = std::clamp<std::int64_t>(microseconds_ + step, 0, latest);
     return moved;
 }
 
 double DateTime::secondsSince(DateTime earlier) const {
-    return static_cast<double>(m_microseconds - earlier.m_microseconds) / microsPerSecond;
+    return static_cast<double>(microseconds_ - earlier.microseconds_) / microsPerSecond;
 }
 
 int DateTime::calendarDaysSince(DateTime earlier) const {
-    return static_cast<int>(m_microseconds / microsPerDay - earlier.m_microseconds / microsPerDay);
+    return static_cast<int>(microseconds_ / microsPerDay - earlier.microseconds_ / microsPerDay);
 }

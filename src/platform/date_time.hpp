@@ -42,5 +42,5 @@ public:
     auto operator<=>(const DateTime&) const = default;
 
 private:
-    std::int64_t m_microseconds = 0;
+    std::int64_t microseconds_ = 0;
 };

@@ -9,12 +9,12 @@ const Services* current = nullptr;
 
 }  // namespace
 
-ServicesScope::ServicesScope(const Services& provided) : m_services(provided), m_outer(current) {
-    current = &m_services;
+ServicesScope::ServicesScope(const Services& provided) : services_(provided), outer_(current) {
+    current = &services_;
 }
 
 ServicesScope::~ServicesScope() {
-    current = m_outer;
+    current = outer_;
 }
 
 const Services& services() {

@@ -63,8 +63,8 @@ public:
     ServicesScope& operator=(const ServicesScope&) = delete;
 
 private:
-    Services m_services;
-    const Services* m_outer;
+    Services services_;
+    const Services* outer_;
 };
 
 /// The services of the running game. Throws std::logic_error when none runs.

@@ -14,12 +14,16 @@ enum class AdvertBehaviour { play, failToLoad, failWhileShown };
 struct Settings {
     struct App {
         System system = System::android;
+
+        bool operator==(const App&) const = default;
     } app;
 
     struct Web {
         std::string uploadUrl;
         std::string downloadUrl;
         std::string giftCodeUrl;
+
+        bool operator==(const Web&) const = default;
     } web;
 
     struct Links {
@@ -27,18 +31,26 @@ struct Settings {
         std::string storePage;
         std::string shareImage;
         std::string socialPage;
+
+        bool operator==(const Links&) const = default;
     } links;
 
     struct Adverts {
         std::string rewardPlacement = "reward";
         std::string fullScreenPlacement = "full-screen";
         AdvertBehaviour behaviour = AdvertBehaviour::play;
+
+        bool operator==(const Adverts&) const = default;
     } adverts;
 
     struct Analytics {
         std::string appKey = "00000000000000000000000000000000";
         std::string channel = "desktop";
+
+        bool operator==(const Analytics&) const = default;
     } analytics;
+
+    bool operator==(const Settings&) const = default;
 };
 
 /// Reads a TOML settings file. Throws std::runtime_error with one line that names the file and what is wrong.

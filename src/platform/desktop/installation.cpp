@@ -1,0 +1,73 @@
+#include "platform/desktop/installation.hpp"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+fs::path userDataFolder() {
+    if (const fs::path base = environment("XDG_DATA_HOME"); base.is_absolute()) return base / "marivend";
+    if (const fs::path home = environment("HOME"); !home.empty()) return home / ".local/share/marivend";
+    throw std::runtime_error("there is no home folder; choose a data folder with --data-dir");
+}
+
+}  // namespace
+
+std::string programVersion() {
+    return MARIVEND_VERSION;
+}
+
+std::string findAssetFolder() {
+    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/marivend";
+    if (!fs::exists(folder / "catalogue.json")) {
+        throw std::runtime_error(fmt::format("the assets are missing from {}; ./play builds them", folder.string()));
+    }
+    return folder;
+}
+
+std::string prepareDataFolder(const LaunchOptions& options) {
+    const fs::path folder = options.dataFolder.empty() ? userDataFolder() : fs::path(options.dataFolder);
+    std::error_code failure;
+    fs::create_directories(folder, failure);
+    if (failure || access(folder.c_str(), W_OK) != 0) {
+        throw std::runtime_error(fmt::format("cannot write to the data folder {}", folder.string()));
+    }
+    return fs::canonical(folder);
+}
+
+Settings findSettings(const LaunchOptions& options, const std::string& dataFolder) {
+    if (!options.configFile.empty()) return loadSettings(options.configFile);
+    const std::string usual = dataFolder + "/marivend.toml";
+    return fs::exists(usual) ? loadSettings(usual) : Settings{};
+}
+
+DeviceLanguage localeLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const std::string locale = environment(variable);
+        if (!locale.empty()) return locale.starts_with("zh") ? DeviceLanguage::chinese : DeviceLanguage::english;
+    }
+    return DeviceLanguage::english;
+}
+
+std::string deviceId(StoredSettings& stored) {
+    if (!stored.has("deviceId")) {
+        std::random_device source;
+        stored.setText("deviceId", fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source()));
+    }
+    return stored.getText("deviceId");
+}
+
+}  // namespace platform

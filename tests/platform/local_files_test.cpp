@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "platform/desktop/file_analytics.hpp"
+#include "platform/desktop/file_stored_settings.hpp"
+#include "platform/desktop/system_clock.hpp"
+#include "support/temp_folder.hpp"
+
+using namespace platform;
+using testing::HasSubstr;
+
+TEST(StoredSettings, OutliveTheRunAndKeepTheirTypes) {
+    const TempFolder folder;
+    {
+        FileStoredSettings first(folder.file("stored.json"));
+        first.setInt("count", -7);
+        first.setText("name", "厨师 \"A\"\n");
+    }
+    const FileStoredSettings second(folder.file("stored.json"));
+
+    EXPECT_EQ(second.getInt("count"), -7);
+    EXPECT_EQ(second.getText("name"), "厨师 \"A\"\n");
+    EXPECT_EQ(second.getInt("name", 5), 5);
+    EXPECT_FALSE(second.has("other"));
+}
+
+TEST(StoredSettings, ADamagedFileCountsAsEmptyAndIsReplacedOnSave) {
+    const TempFolder folder;
+    FileStoredSettings stored(folder.write("stored.json", "{\"count\": 3"));
+    EXPECT_FALSE(stored.has("count"));
+
+    stored.setInt("count", 4);
+    stored.save();
+    EXPECT_EQ(FileStoredSettings(folder.file("stored.json")).getInt("count"), 4);
+}
+
+TEST(FileAnalytics, KeepsTheNewestEventsWithinItsBound) {
+    constexpr std::size_t bound = 2000;
+    const TempFolder folder;
+    const SystemClock clock;
+    FileAnalytics analytics(folder.file("events.jsonl"), clock, bound);
+    for (int i = 0; i < 500; ++i) analytics.custom("关卡{}" + std::to_string(i), {{"IntValue", 1}});
+
+    std::size_t total = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder.path())) total += file.file_size();
+    EXPECT_LE(total, 2 * bound);
+    EXPECT_THAT(folder.read("events.jsonl"),
+                HasSubstr(R"("type":"custom","name":"关卡{}499","details":{"IntValue":1}})"));
+}
+
+TEST(FileAnalytics, NeverWritesTheKeyAndSurvivesBrokenText) {
+    const TempFolder folder;
+    const SystemClock clock;
+    FileAnalytics analytics(folder.file("events.jsonl"), clock);
+    analytics.start("SECRET", "desktop");
+    analytics.custom("reply\xff", {});
+
+    EXPECT_THAT(folder.read("events.jsonl"), AllOf(HasSubstr("desktop"), HasSubstr("reply"), Not(HasSubstr("SECRET"))));
+}
