@@ -13,6 +13,7 @@ void bakeAll(const fs::path& assets, const fs::path& output, const Cache& cache)
     Catalogue catalogue(output);
     bakeArt(assets / "art", cache, catalogue);
     bakeRigs(assets / "rigs", catalogue);
+    bakeSounds(assets / "audio", cache, catalogue);
     bakeTables(assets / "tables", catalogue);
     bakeFonts(catalogue);
     catalogue.save();

@@ -10,6 +10,7 @@ class Catalogue;
 void bakeArt(const fs::path& folder, const Cache& cache, Catalogue& catalogue);
 /// Comes after the art, whose names it checks.
 void bakeRigs(const fs::path& folder, Catalogue& catalogue);
+void bakeSounds(const fs::path& folder, const Cache& cache, Catalogue& catalogue);
 void bakeTables(const fs::path& folder, Catalogue& catalogue);
 void bakeFonts(Catalogue& catalogue);
 
