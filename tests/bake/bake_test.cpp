@@ -16,6 +16,7 @@ using testing::HasSubstr;
 using Files = std::map<std::string, std::string>;
 using Rgba = std::array<uint8_t, 4>;
 
+constexpr size_t samplesASecond = 2 * 44100;
 constexpr Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
 
 const std::string shapes = R"svg(<svg>
@@ -79,7 +80,7 @@ protected:
     }
 
     std::vector<float> samples(const char* name) const {
-        EXPECT_TRUE(run("sox " + baked("sounds", name) + " -c 1 -t f32 sound.raw"));
+        EXPECT_TRUE(run("sox " + baked("sounds", name) + " -t f32 sound.raw"));
         const std::string raw = read("sound.raw");
         std::vector<float> values(raw.size() / sizeof(float));
         raw.copy(reinterpret_cast<char*>(values.data()), raw.size());
@@ -158,10 +159,10 @@ TEST_F(Bake, SoundsAreCutAndLevelled) {
                           beep = { layers = ['synth 0.5 sine 440 gain -40 pad 1 1'] })"}}))
         << read("errors");
     const auto theme = samples("audio/theme"), beep = samples("audio/beep");
-    EXPECT_EQ(theme.size(), 4u * 44100);
-    EXPECT_NEAR(decibels(theme, theme.size()), -27, 2);
-    EXPECT_GT(decibels(theme, 4410), -40) << "the last note should ring on over the opening rest";
-    EXPECT_NEAR(beep.size(), 22050, 100);
+    EXPECT_EQ(theme.size(), 4 * samplesASecond);
+    EXPECT_NEAR(decibels(theme, theme.size()), -27, 1);
+    EXPECT_GT(decibels(theme, samplesASecond / 10), -40) << "the last note should ring on over the opening rest";
+    EXPECT_NEAR(beep.size(), samplesASecond / 2, 100);
     EXPECT_NEAR(decibels(beep, beep.size()), -17, 1);
 }
 
