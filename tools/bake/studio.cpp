@@ -38,7 +38,8 @@ std::string Studio::transcribe(const fs::path& score, int tune) const {
 Waveform Studio::perform(const std::string& midi) const {
     if (!fs::exists(soundFont)) throw SourceError(soundFont, "not found; install timgm6mb-soundfont");
     writeFile(folder_ / "tune.mid", midi);
-    run(words(fmt::format("fluidsynth -niq -C 0 -r {} -T raw -O float -F tune.raw {} tune.mid", Waveform::rate, soundFont)));
+    run(words(
+        fmt::format("fluidsynth -niq -C 0 -r {} -T raw -O float -F tune.raw {} tune.mid", Waveform::rate, soundFont)));
     return Waveform(readFile(folder_ / "tune.raw"));
 }
 
