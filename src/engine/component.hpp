@@ -68,7 +68,7 @@ private:
     void refresh(bool nodeShown);
 
     /// Which recurring hooks the class overrides, so that the others cost nothing.
-    enum Hook : unsigned { StartHook = 1, FixedHook = 2, FrameHook = 4, LayoutHook = 8 };
+    enum Hook : unsigned { StartHook = 1, FixedHook = 2, FrameHook = 4, LayoutHook = 8, RigHook = 16 };
 
     Node* node_ = nullptr;
     unsigned hooks_ = 0;

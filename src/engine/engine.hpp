@@ -164,6 +164,15 @@ private:
         std::vector<Component*> starting, fixed, frame, layout;
         std::vector<Rig*> rigs;
     };
+    /// Holds back every onCreate while something is put together.
+    template <class Fn>
+    decltype(auto) whileBuilding(Fn&& build) {
+        struct Depth {
+            int& depth;
+            ~Depth() { --depth; }
+        } guard{++building_};
+        return build();
+    }
     void advanceClocks(float realSeconds);
     void deliverInput();
     void gather();

@@ -53,6 +53,9 @@ public:
     Node* findDeep(std::string_view name) const;
     /// A copy, so the tree may change while it is walked.
     std::vector<Node*> children() const;
+    /// The children themselves, for walks that change nothing.
+    const std::vector<std::unique_ptr<Node>>& childList() const { return children_; }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     bool isInside(const Node& ancestor) const;
     std::string path() const;
 
@@ -189,7 +192,7 @@ public:
 private:
     friend class Engine;
     friend class Component;
-    friend class SceneWalker;
+    friend Node& instantiate(const std::function<Node&(Node&)>&, Node&);
 
     template <class T>
     static constexpr unsigned hooksOf() {

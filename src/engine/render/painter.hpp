@@ -16,15 +16,18 @@ struct Painter {
     DrawList& list;
     Affine toPixels;
     float opacity = 1;
+    bool grey = false;
 
     /// Draws a sprite with its origin at the origin of `place`.
-    void sprite(const Sprite& sprite, const Affine& place, Color color, bool grey = false) const;
+    void sprite(const Sprite& sprite, const Affine& place, Color color) const;
     void mesh(std::span<const MeshVertex> vertices, std::span<const int> triangles) const;
 
     Vertex vertex(Vec2 position, Vec2 uv, Color color) const;
     /// The corners of `area`, with `uv.min` at its top left.
     std::array<Vertex, 4> quad(const Rect& area, const Rect& uv, Color color) const;
+    /// Whether any of the area lies inside the clip.
+    bool sees(const Rect& area) const { return toPixels.bounds(area).overlaps(list.clip()); }
 
-    static TextureId textureOf(const Sprite& sprite, bool grey);
-    static Rect uvOf(const Sprite& sprite, bool grey);
+    TextureId textureOf(const Sprite& sprite) const;
+    Rect uvOf(const Sprite& sprite) const;
 };

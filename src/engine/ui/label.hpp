@@ -24,6 +24,8 @@ public:
 
     /// The size of the text as it is drawn.
     Vec2 textSize() { return layout().size(); }
+    /// Where it is drawn, in the node's own space.
+    Rect textRect();
     /// Too big for the rectangle even at the smallest size.
     bool overflows();
     bool lacksGlyph() const;
@@ -33,7 +35,7 @@ public:
 private:
     const TextLayout& layout();
     bool fits(const TextLayout& layout) const;
-    void drawPass(const Painter& painter, float pixelsPerUnit, float outline, Color ink);
+    void drawPass(const Painter& painter, int pixelSize, int outlinePixels, Color ink);
 
     std::string text_;
     TextLayout layout_;
