@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/desktop/file_analytics.hpp"
+#include "platform/stand_ins/file_analytics.hpp"
 #include "platform/desktop/file_stored_settings.hpp"
 #include "platform/desktop/system_clock.hpp"
 #include "support/temp_folder.hpp"

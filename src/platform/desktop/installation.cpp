@@ -18,28 +18,8 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
-fs::path userDataFolder() {
-    if (const fs::path base = environment("XDG_DATA_HOME"); base.is_absolute()) return base / "marivend";
-    if (const fs::path home = environment("HOME"); !home.empty()) return home / ".local/share/marivend";
-    throw std::runtime_error("there is no home folder; choose a data folder with --data-dir");
-}
-
-}  // namespace
-
-std::string programVersion() {
-    return MARIVEND_VERSION;
-}
-
-std::string findAssetFolder() {
-    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/marivend";
-    if (!fs::exists(folder / "catalogue.json")) {
-        throw std::runtime_error(fmt::format("the assets are missing from {}; ./play builds them", folder.string()));
-    }
-    return folder;
-}
-
 std::string prepareDataFolder(const LaunchOptions& options) {
-    const fs::path folder = options.dataFolder.empty() ? userDataFolder() : fs::path(options.dataFolder);
+    const fs::path folder = options.dataFolder.empty() ? userDataFolder() : options.dataFolder;
     std::error_code failure;
     fs::create_directories(folder, failure);
     if (failure || access(folder.c_str(), W_OK) != 0) {
@@ -68,6 +48,39 @@ std::string deviceId(StoredSettings& stored) {
         stored.setText("deviceId", fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source()));
     }
     return stored.getText("deviceId");
+}
+
+}  // namespace
+
+Installation findInstallation(const LaunchOptions& options) {
+    const std::string folder = prepareDataFolder(options);
+    return {folder, findSettings(options, folder), options.language.value_or(localeLanguage())};
+}
+
+std::string userDataFolder() {
+    if (const fs::path base = environment("XDG_DATA_HOME"); base.is_absolute()) return base / "marivend";
+    if (const fs::path home = environment("HOME"); !home.empty()) return home / ".local/share/marivend";
+    throw std::runtime_error("there is no home folder; choose a data folder with --data-dir");
+}
+
+AppInfo describe(const Installation& installation, StoredSettings& stored) {
+    return {.system = installation.settings.app.system,
+            .language = installation.language,
+            .version = programVersion(),
+            .dataFolder = installation.dataFolder,
+            .deviceId = deviceId(stored)};
+}
+
+std::string programVersion() {
+    return MARIVEND_VERSION;
+}
+
+std::string findAssetFolder() {
+    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/marivend";
+    if (!fs::exists(folder / "catalogue.json")) {
+        throw std::runtime_error(fmt::format("the assets are missing from {}; ./play builds them", folder.string()));
+    }
+    return folder;
 }
 
 }  // namespace platform

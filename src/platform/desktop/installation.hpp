@@ -4,24 +4,32 @@
 
 #include "platform/desktop/launch_options.hpp"
 
-// Where things are on this machine. Each function throws std::runtime_error with one line for the player.
+// Where things are on this machine. What cannot be found throws std::runtime_error with one line for the player.
 namespace platform {
 
-std::string programVersion();
+/// The launch options with every default filled in.
+struct Installation {
+    std::string dataFolder;
+    Settings settings;
+    DeviceLanguage language = DeviceLanguage::english;
+
+    std::string logFile() const { return dataFolder + "/marivend.log"; }
+    std::string analyticsFile() const { return dataFolder + "/analytics.jsonl"; }
+    std::string storedSettingsFile() const { return dataFolder + "/stored_settings.json"; }
+};
+
+/// Creates the data folder if need be, and reads the settings: the chosen file, or marivend.toml in that folder.
+Installation findInstallation(const LaunchOptions& options);
 
 /// The baked assets: share/marivend beside the folder that holds the program.
 std::string findAssetFolder();
 
-/// The chosen data folder, or the user's own. It is created if need be.
-std::string prepareDataFolder(const LaunchOptions& options);
+/// The game's folder among the user's application data.
+std::string userDataFolder();
 
-/// The chosen settings file, or else marivend.toml in the data folder, or else the defaults.
-Settings findSettings(const LaunchOptions& options, const std::string& dataFolder);
+/// The description of this installation. Its device id is made on the first run and kept in the stored settings.
+AppInfo describe(const Installation& installation, StoredSettings& stored);
 
-/// Chinese for any Chinese locale.
-DeviceLanguage localeLanguage();
-
-/// A random id, made on the first run and kept in the stored settings.
-std::string deviceId(StoredSettings& stored);
+std::string programVersion();
 
 }  // namespace platform

@@ -17,7 +17,6 @@ struct LaunchOptions {
     std::string configFile;
     std::optional<DeviceLanguage> language;
     bool fullscreen = false;
-    bool verbose = false;  ///< The log also goes to standard error.
 };
 
 /// Adds the game's flags, --version among them, to a command line.

@@ -1,4 +1,4 @@
-#include "platform/desktop/file_analytics.hpp"
+#include "platform/stand_ins/file_analytics.hpp"
 
 #include <spdlog/logger.h>
 

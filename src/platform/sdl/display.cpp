@@ -1,0 +1,139 @@
+#include "platform/sdl/display.hpp"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <glm/common.hpp>
+
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+
+namespace platform {
+namespace {
+
+using Mode = DisplayOptions::Mode;
+
+bool isSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+// Left to itself SDL settles for a driver that shows nothing, and the game would run unseen.
+SdlSystem startVideo(Mode mode) {
+    if (mode == Mode::offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+    }
+    return SdlSystem(SDL_INIT_VIDEO);
+}
+
+SDL_Window* openWindow(const SdlSystem& video, const DisplayOptions& options) {
+    if (!video.running()) throw std::runtime_error(std::string("there is no display: ") + SDL_GetError());
+    // Naming the renderer's kind of window now saves SDL from closing this one and opening another.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.mode == Mode::fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const auto open = [&](Uint32 kind) {
+        return SDL_CreateWindow("Quellaro 2: Marivend", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, flags | kind);
+    };
+    SDL_Window* window = open(SDL_WINDOW_OPENGL);
+    return window ? window : made(open(0), "cannot open a window");
+}
+
+SDL_Renderer* openRenderer(SDL_Window& window, Mode mode) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    const Uint32 pacing = mode == Mode::offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* renderer = made(SDL_CreateRenderer(&window, -1, pacing), "cannot draw in the window");
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer, &info);
+    logInfo("drawing with {} on {}", info.name, SDL_GetCurrentVideoDriver());
+    return renderer;
+}
+
+SDL_Rect wholePixels(const Rect& rect) {
+    const glm::ivec2 min = glm::round(rect.min);
+    const glm::ivec2 max = glm::round(rect.max);
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+}  // namespace
+
+Display::Display(const DisplayOptions& options, Assets& assets)
+    : font_(assets.font),
+      video_(startVideo(options.mode)),
+      window_(openWindow(video_, options)),
+      renderer_(openRenderer(*window_, options.mode)),
+      textures_(*renderer_, assets.catalogue, assets.font) {}
+
+void Display::draw(Engine& engine) {
+    font_.trim();
+    engine.draw(list_, viewport());
+    // Making a picture may switch the render target, so all of them are made before the first is drawn.
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    for (const Batch& batch : list_.batches()) textures_.get(batch.texture);
+
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    for (const Batch& batch : list_.batches()) submit(batch);
+}
+
+void Display::submit(const Batch& batch) {
+    const SDL_Rect clip = wholePixels(batch.clip);
+    if (batch.indices.empty() || SDL_RectEmpty(&clip)) return;
+    const Vertex& first = batch.vertices.front();
+    const auto* colors = reinterpret_cast<const SDL_Color*>(&first.r);
+    int colorStride = sizeof(Vertex);
+    if (!textures_.premultiplied()) {
+        straightColors_.clear();
+        for (const Vertex& v : batch.vertices) straightColors_.push_back(straightened({v.r, v.g, v.b, v.a}));
+        colors = straightColors_.data();
+        colorStride = sizeof(SDL_Color);
+    }
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+    SDL_RenderGeometryRaw(renderer_.get(), textures_.get(batch.texture), &first.x, sizeof(Vertex), colors, colorStride,
+                          &first.u, sizeof(Vertex), static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                          static_cast<int>(batch.indices.size()), sizeof(int));
+}
+
+void Display::savePicture(const std::string& file) {
+    const glm::ivec2 size = pixelSize();
+    const std::string failure = "cannot write " + file;
+    const SurfaceHandle picture(
+        made(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), failure));
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
+        IMG_SavePNG(picture.get(), file.c_str()) != 0) {
+        throw std::runtime_error(failure + ": " + SDL_GetError());
+    }
+}
+
+glm::ivec2 Display::pixelSize() const {
+    glm::ivec2 size{1, 1};
+    SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+/// The largest rectangle of the canvas's proportions, in the middle of the picture.
+Rect Display::viewport() const {
+    const Vec2 pixels = pixelSize();
+    const Vec2 size = glm::round(canvasSize * std::min(pixels.x / canvasSize.x, pixels.y / canvasSize.y));
+    const Vec2 corner = glm::floor((pixels - size) / 2.f);
+    return {corner, corner + size};
+}
+
+Vec2 Display::toCanvas(int x, int y) const {
+    glm::ivec2 points{1, 1};
+    SDL_GetWindowSize(window_.get(), &points.x, &points.y);
+    const Vec2 pixel = Vec2(x, y) * Vec2(pixelSize()) / Vec2(points);
+    const Rect canvas = viewport();
+    return (pixel - canvas.center()) / canvas.size() * canvasSize * Vec2(1, -1);
+}
+
+std::chrono::duration<double> Display::refreshPeriod() const {
+    constexpr int usualRate = 60;
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+    return std::chrono::duration<double>(1.0 / (mode.refresh_rate > 0 ? mode.refresh_rate : usualRate));
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <array>
+#include <map>
+
+#include "engine/devices.hpp"
+#include "platform/sdl/handles.hpp"
+
+namespace platform {
+
+/// Plays effects from memory and streams music. Without a sound device it stays silent.
+class Speakers : public AudioOutput {
+public:
+    Speakers();
+    ~Speakers() override;
+
+    Voice play(const std::string& file, float volume, bool loop) override;
+    Voice playMusic(const std::string& file, float volume) override;
+    void setVolume(Voice voice, float volume) override;
+    void stop(Voice voice) override;
+
+    void setPaused(bool paused) const;
+
+private:
+    static constexpr int channelCount = 32;
+
+    Mix_Chunk* effect(const std::string& file);
+
+    std::unique_ptr<SdlSystem> audio_;
+    bool open_ = false;
+    std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> effects_;
+    Handle<Mix_Music, Mix_FreeMusic> music_;
+    std::array<Voice, channelCount> channelVoices_{};
+    Voice musicVoice_ = 0;
+    Voice lastVoice_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,146 @@
+#include "platform/sdl/textures.hpp"
+
+#include <SDL_image.h>
+
+#include <span>
+
+namespace platform {
+namespace {
+
+constexpr int pixelBytes = sizeof(SDL_Color);
+
+/// Sets premultiplied blending for solid shapes where the renderer has it, and returns the mode in use.
+SDL_BlendMode chooseBlending(SDL_Renderer& renderer) {
+    const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    if (SDL_SetRenderDrawBlendMode(&renderer, premultiplied) == 0) return premultiplied;
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+    return SDL_BLENDMODE_BLEND;
+}
+
+SurfaceHandle loadPixels(const std::string& file) {
+    SurfaceHandle picture(made(IMG_Load(file.c_str()), "cannot read " + file));
+    if (picture->format->format == SDL_PIXELFORMAT_RGBA32) return picture;
+    return SurfaceHandle(made(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0), "cannot read " + file));
+}
+
+bool among(const std::vector<std::string>& atlases, const AtlasPage& page) {
+    return std::ranges::find(atlases, page.atlas) != atlases.end();
+}
+
+}  // namespace
+
+SDL_Color straightened(SDL_Color color) {
+    if (color.a == 0 || color.a == 255) return color;
+    const auto undo = [&](int part) { return static_cast<Uint8>(std::min(255, part * 255 / color.a)); };
+    return {undo(color.r), undo(color.g), undo(color.b), color.a};
+}
+
+Textures::Textures(SDL_Renderer& renderer, const Catalogue& catalogue, Font& font)
+    : renderer_(renderer), catalogue_(catalogue), font_(font), blend_(chooseBlending(renderer)) {}
+
+void Textures::prefetch(const std::vector<std::string>& atlases) {
+    for (int index = 0; index < std::ssize(catalogue_.pages()); ++index) {
+        if (among(atlases, catalogue_.pages()[index])) atlasPage(index);
+    }
+}
+
+void Textures::keepOnly(const std::vector<std::string>& atlases) {
+    std::erase_if(atlasPages_, [&](const auto& page) { return !among(atlases, catalogue_.pages()[page.first]); });
+    greyCopies_.clear();
+    prefetch(atlases);
+}
+
+std::size_t Textures::atlasBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& loaded : atlasPages_) {
+        const AtlasPage& page = catalogue_.pages()[loaded.first];
+        bytes += std::size_t{pixelBytes} * page.width * page.height;
+    }
+    return bytes;
+}
+
+SDL_Texture* Textures::get(const TextureId& id) {
+    switch (id.kind) {
+        case TextureId::Kind::Atlas: return atlasPage(id.page);
+        case TextureId::Kind::Glyphs: return glyphPage(id.page);
+        case TextureId::Kind::GreySprite: return greyCopy(*id.sprite);
+        case TextureId::Kind::Solid: break;
+    }
+    return nullptr;
+}
+
+SDL_Texture* Textures::atlasPage(int index) {
+    TextureHandle& texture = atlasPages_[index];
+    if (texture) return texture.get();
+
+    const SurfaceHandle picture = loadPixels(catalogue_.pages().at(index).file);
+    if (!premultiplied()) {
+        const std::span pixels(static_cast<SDL_Color*>(picture->pixels), picture->h * picture->pitch / pixelBytes);
+        std::ranges::transform(pixels, pixels.begin(), straightened);
+    }
+    texture = create(picture->w, picture->h);
+    SDL_UpdateTexture(texture.get(), nullptr, picture->pixels, picture->pitch);
+    return texture.get();
+}
+
+SDL_Texture* Textures::glyphPage(int index) {
+    constexpr int side = GlyphPage::side;
+    GlyphPage& page = font_.pages().at(index);
+    TextureHandle& texture = glyphPages_[index];
+    if (!texture) texture = create(side, side);
+    if (page.changedFrom >= page.changedTo) return texture.get();
+
+    const SDL_Rect lines{0, page.changedFrom, side, page.changedTo - page.changedFrom};
+    const Uint8 solidWhite = premultiplied() ? 0 : 255;
+    const Uint8* coverage = &page.coverage[std::size_t{side} * lines.y];
+    std::vector<SDL_Color> pixels(std::size_t{side} * lines.h);
+    for (SDL_Color& pixel : pixels) {
+        const Uint8 white = *coverage | solidWhite;
+        pixel = {white, white, white, *coverage++};
+    }
+    SDL_UpdateTexture(texture.get(), &lines, pixels.data(), side * pixelBytes);
+    page.changedFrom = side;
+    page.changedTo = 0;
+    return texture.get();
+}
+
+SDL_Texture* Textures::greyCopy(const Sprite& sprite) {
+    TextureHandle& texture = greyCopies_[&sprite];
+    if (texture) return texture.get();
+
+    std::vector<SDL_Color> pixels = readBack(sprite);
+    for (SDL_Color& pixel : pixels) {
+        pixel.r = pixel.g = pixel.b = static_cast<Uint8>((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) / 256);
+    }
+    texture = create(sprite.width, sprite.height);
+    SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), sprite.width * pixelBytes);
+    return texture.get();
+}
+
+// Reading from the loaded page spares keeping a second copy of every atlas in memory.
+std::vector<SDL_Color> Textures::readBack(const Sprite& sprite) {
+    SDL_Texture* page = atlasPage(sprite.page);
+    const TextureHandle scratch = create(sprite.width, sprite.height, SDL_TEXTUREACCESS_TARGET);
+    const SDL_Rect source{sprite.x, sprite.y, sprite.width, sprite.height};
+    std::vector<SDL_Color> pixels(static_cast<std::size_t>(sprite.width) * sprite.height);
+
+    SDL_SetRenderTarget(&renderer_, scratch.get());
+    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(&renderer_, page, &source, nullptr);
+    SDL_RenderReadPixels(&renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), sprite.width * pixelBytes);
+    SDL_SetTextureBlendMode(page, blend_);
+    SDL_SetRenderTarget(&renderer_, nullptr);
+    return pixels;
+}
+
+TextureHandle Textures::create(int width, int height, SDL_TextureAccess access) {
+    TextureHandle texture(
+        made(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, access, width, height), "cannot make a texture"));
+    SDL_SetTextureBlendMode(texture.get(), blend_);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/catalogue.hpp"
+#include "engine/devices.hpp"
+#include "engine/render/draw_list.hpp"
+#include "platform/font.hpp"
+#include "platform/sdl/handles.hpp"
+
+namespace platform {
+
+/// The pictures the renderer holds: atlas pages, greyed copies of single sprites and the font's pages.
+class Textures : public AtlasStore {
+public:
+    Textures(SDL_Renderer& renderer, const Catalogue& catalogue, Font& font);
+
+    void prefetch(const std::vector<std::string>& atlases) override;
+    void keepOnly(const std::vector<std::string>& atlases) override;
+
+    /// Loads the picture if need be. A solid batch has none.
+    SDL_Texture* get(const TextureId& id);
+    /// False on the software renderer, which blends only colours with straight alpha.
+    bool premultiplied() const { return blend_ != SDL_BLENDMODE_BLEND; }
+    /// The memory that the loaded atlas pages take.
+    std::size_t atlasBytes() const;
+
+private:
+    SDL_Texture* atlasPage(int index);
+    SDL_Texture* glyphPage(int index);
+    SDL_Texture* greyCopy(const Sprite& sprite);
+    std::vector<SDL_Color> readBack(const Sprite& sprite);
+    TextureHandle create(int width, int height, SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC);
+
+    SDL_Renderer& renderer_;
+    const Catalogue& catalogue_;
+    Font& font_;
+    SDL_BlendMode blend_;
+    std::map<int, TextureHandle> atlasPages_;
+    std::map<int, TextureHandle> glyphPages_;
+    std::map<const Sprite*, TextureHandle> greyCopies_;
+};
+
+/// Turns a premultiplied colour into one with straight alpha.
+SDL_Color straightened(SDL_Color color);
+
+}  // namespace platform

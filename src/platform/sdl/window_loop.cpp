@@ -1,0 +1,125 @@
+#include "platform/sdl/window_loop.hpp"
+
+#include <random>
+#include <thread>
+
+#include "platform/desktop/bounded_log.hpp"
+#include "platform/desktop/game.hpp"
+#include "platform/desktop/stop_signals.hpp"
+#include "platform/desktop/system_clock.hpp"
+#include "platform/sdl/display.hpp"
+#include "platform/sdl/speakers.hpp"
+
+namespace platform {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+using Kind = InputEvent::Kind;
+
+std::optional<Key> keyFor(const SDL_KeyboardEvent& press) {
+    if (press.keysym.sym == SDLK_BACKSPACE) return Key::Backspace;
+    if (press.repeat) return std::nullopt;
+    switch (press.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_SPACE: return Key::Space;
+        default: return std::nullopt;
+    }
+}
+
+// SDL reports the first finger on a touch screen as the left mouse button.
+std::optional<InputEvent> inputFor(const SDL_Event& event, const Display& display) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            return InputEvent{event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release,
+                              display.toCanvas(event.button.x, event.button.y)};
+        case SDL_MOUSEMOTION: return InputEvent{Kind::Move, display.toCanvas(event.motion.x, event.motion.y)};
+        case SDL_MOUSEWHEEL:
+            return InputEvent{Kind::Wheel, display.toCanvas(event.wheel.mouseX, event.wheel.mouseY),
+                              {event.wheel.preciseX, event.wheel.preciseY}};
+        case SDL_KEYDOWN:
+            if (const auto key = keyFor(event.key)) return InputEvent{.kind = Kind::KeyDown, .key = *key};
+            return std::nullopt;
+        case SDL_TEXTINPUT: return InputEvent{.kind = Kind::Text, .text = event.text.text};
+        default: return std::nullopt;
+    }
+}
+
+/// Feeds the game the window's events and shows its frames at the display's pace.
+class WindowLoop {
+public:
+    WindowLoop(Game& game, Display& display, Speakers& speakers) : game_(game), display_(display), speakers_(speakers) {}
+
+    void run() {
+        constexpr int napMs = 200;
+        while (!game_.quitRequested() && !stopSignalled()) {
+            if (minimised_) SDL_WaitEventTimeout(nullptr, napMs);
+            for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+            if (!minimised_) showFrame();
+        }
+    }
+
+private:
+    void handle(const SDL_Event& event) {
+        if (event.type == SDL_QUIT) game_.quit();
+        if (event.type == SDL_WINDOWEVENT) follow(event.window);
+        if (auto input = inputFor(event, display_)) game_.engine().post(std::move(*input));
+    }
+
+    void follow(const SDL_WindowEvent& change) {
+        switch (change.event) {
+            case SDL_WINDOWEVENT_MINIMIZED: return setMinimised(true);
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_FOCUS_GAINED: return setMinimised(false);
+            default: return;
+        }
+    }
+
+    void setMinimised(bool minimised) {
+        if (minimised == minimised_) return;
+        minimised_ = minimised;
+        game_.setPaused(minimised);
+        speakers_.setPaused(minimised);
+    }
+
+    void showFrame() {
+        const auto start = Stopwatch::now();
+        game_.engine().frame(std::chrono::duration<float>(start - std::exchange(lastStart_, start)).count());
+        display_.draw(game_.engine());
+        display_.present();
+        // Presenting waits for the display where the driver can; a frame that came back early did not.
+        const auto period = display_.refreshPeriod();
+        if (Stopwatch::now() - start < period * 0.8) std::this_thread::sleep_until(start + period);
+    }
+
+    Game& game_;
+    Display& display_;
+    Speakers& speakers_;
+    Stopwatch::time_point lastStart_ = Stopwatch::now();
+    bool minimised_ = false;
+};
+
+}  // namespace
+
+void playInWindow(const LaunchOptions& options, const std::function<void(Engine&)>& registerScenes) {
+    catchStopSignals();
+    const Installation installation = findInstallation(options);
+    const LogScope log(installation.logFile(), false);
+    Assets assets(findAssetFolder());
+    Display display({options.fullscreen ? DisplayOptions::Mode::fullscreen : DisplayOptions::Mode::window}, assets);
+    Speakers speakers;
+    SystemClock clock;
+    Game game({.installation = installation,
+               .clock = clock,
+               .devices = {&assets.catalogue, &assets.font, &speakers, &display.textures(), std::random_device{}()},
+               .registerScenes = registerScenes,
+               .browse = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }});
+    WindowLoop(game, display, speakers).run();
+}
+
+}  // namespace platform
