@@ -5,7 +5,7 @@
 #include "platform/stand_ins/file_analytics.hpp"
 #include "platform/desktop/file_stored_settings.hpp"
 #include "platform/desktop/system_clock.hpp"
-#include "support/temp_folder.hpp"
+#include "playtest/driver/temp_folder.hpp"
 
 using namespace platform;
 using testing::HasSubstr;

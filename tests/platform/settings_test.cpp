@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "support/temp_folder.hpp"
+#include "playtest/driver/temp_folder.hpp"
 
 using namespace platform;
 using testing::HasSubstr;

@@ -1,4 +1,4 @@
-#include "support/temp_folder.hpp"
+#include "playtest/driver/temp_folder.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,13 +7,13 @@
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder() : m_path(fs::temp_directory_path() / "marivend-XXXXXX") {
-    if (!mkdtemp(m_path.data())) throw std::runtime_error("cannot create " + m_path);
+TempFolder::TempFolder() : path_(fs::temp_directory_path() / "marivend-XXXXXX") {
+    if (!mkdtemp(path_.data())) throw std::runtime_error("cannot create " + path_);
 }
 
 TempFolder::~TempFolder() {
     std::error_code ignored;
-    fs::remove_all(m_path, ignored);
+    fs::remove_all(path_, ignored);
 }
 
 std::string TempFolder::write(const std::string& name, const std::string& bytes) const {

@@ -1,0 +1,99 @@
+#include <SDL_image.h>
+
+#include "engine/ui/image.hpp"
+#include "engine/ui/label.hpp"
+#include "platform/sdl/display.hpp"
+#include "support/game_test.hpp"
+
+using namespace platform;
+
+namespace {
+
+void addScenes(Engine& engine) {
+    engine.addScene("Start", {[](Scene&) {}, {"ui"}});
+    engine.addScene("title", {[](Scene&) {}, {"ui", "title"}});
+}
+
+/// Draws at one pixel a unit, with bars above and below the canvas, on each of the two renderers.
+class Drawing : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    static constexpr int side = 1024;
+
+    Drawing() : GameTest({.pictureWidth = side, .pictureHeight = side, .scenes = addScenes}) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
+        game.launch();
+    }
+
+    static Image& addImage(const char* sprite, Vec2 at, Vec2 size, Color color = {}) {
+        Image& image = engine().scene().canvas->addChild("image").setPosition(at).setSize(size).add<Image>(sprite);
+        image.color = color;
+        return image;
+    }
+
+    void takePicture() {
+        game.step();
+        const std::string file = game.dataFolder() + "/shot.png";
+        game.shot(file);
+        const SurfaceHandle loaded(made(IMG_Load(file.c_str()), "no picture"));
+        picture.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+
+    std::array<int, 3> colorAt(int x, int y) const {
+        const SDL_Color pixel = static_cast<SDL_Color*>(picture->pixels)[(side / 2 - y) * side + side / 2 + x];
+        return {pixel.r, pixel.g, pixel.b};
+    }
+
+    static auto about(int red, int green, int blue) {
+        const auto near = [](int part) { return AllOf(testing::Ge(part - 3), testing::Le(part + 3)); };
+        return testing::ElementsAre(near(red), near(green), near(blue));
+    }
+
+    SurfaceHandle picture;
+};
+
+}  // namespace
+
+TEST_P(Drawing, BlendsGreysAndKeepsToTheCanvas) {
+    addImage("UI/kit/white", {0, 0}, {4000, 4000}, {0, 0, 1});
+    addImage("UI/kit/white", {200, 100}, {100, 100}, {1, 0, 0, 0.5f});
+    addImage("UI/kit/button_green", {-200, 100}, {100, 100}).grey = true;
+    takePicture();
+
+    EXPECT_THAT(colorAt(0, 280), about(0, 0, 255));
+    EXPECT_THAT(colorAt(0, 296), about(0, 0, 0));
+    EXPECT_THAT(colorAt(200, 100), about(128, 0, 127));
+    const int grey = colorAt(-200, 100)[0];
+    EXPECT_GT(grey, 80);
+    EXPECT_THAT(colorAt(-200, 100), about(grey, grey, grey));
+    EXPECT_EQ(game.display().toCanvas(712, 412), Vec2(200, 100));
+}
+
+TEST_P(Drawing, OutlinesChineseTextAtEverySize) {
+    Label& label = engine().scene().canvas->addChild("label").add<Label>();
+    label.setText("十");
+    label.outlineColor = {1, 0, 0};
+    label.outlineWidth = 6;
+    // Enough sizes to fill the font's pages, so that the last is drawn after they have been emptied.
+    for (label.fontSize = 300; label.fontSize > 200; --label.fontSize) game.display().draw(engine());
+    takePicture();
+
+    std::string crossing;
+    for (int y = -120; y < 120; ++y) {
+        const auto color = colorAt(50, y);
+        const char kind = color[1] > 127 ? 'W' : color[0] > 127 ? 'R' : '.';
+        if (!crossing.ends_with(kind)) crossing += kind;
+    }
+    EXPECT_EQ(crossing, ".RWR.");
+}
+
+TEST_P(Drawing, AtlasPagesComeAndGoWithTheirScene) {
+    const Textures& textures = game.display().textures();
+    game.open("Start");
+    const std::size_t alone = textures.atlasBytes();
+    game.open("title");
+    EXPECT_GT(textures.atlasBytes(), alone);
+    game.open("Start");
+    EXPECT_EQ(textures.atlasBytes(), alone);
+}
+
+INSTANTIATE_TEST_SUITE_P(On, Drawing, testing::Values("opengl", "software"), [](const auto& test) { return test.param; });

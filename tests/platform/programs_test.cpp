@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "playtest/driver/temp_folder.hpp"
+
+using testing::HasSubstr;
+
+namespace {
+
+/// Runs the built programs from a shell, with no display and no sound device, in a home folder of their own.
+class Programs : public testing::Test {
+protected:
+    int run(const std::string& commands) {
+        const std::string programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        home.write("run.sh", "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_DATA_HOME\n"
+                             "export HOME=$PWD SDL_AUDIODRIVER=none PATH='" + programs + "':$PATH\n" + commands);
+        return WEXITSTATUS(std::system(("cd '" + home.path() + "' && sh run.sh >out 2>err").c_str()));
+    }
+
+    TempFolder home;
+};
+
+}  // namespace
+
+TEST_F(Programs, WhatStopsThemIsSaidInOneLine) {
+    home.write("bad.toml", "[web]\nupload = 1");
+    const std::pair<const char*, const char*> cases[] = {
+        {"marivend --bogus", "--bogus"},
+        {"marivend --language fr", "--language"},
+        {"marivend --config none.toml", "none.toml: no such settings file"},
+        {"marivend --config bad.toml", "bad.toml:2"},
+        {"marivend --data-dir bad.toml/x", "cannot write to the data folder"},
+        {"marivend", "no display"},
+        {"mkdir bin; cp \"$(command -v marivend)\" bin; bin/marivend", "the assets are missing"},
+        {"playtest --now 2025-02-30 script -", "--now"},
+        {"playtest --size 0x10 script -", "--size"},
+        {"playtest script none.txt", "cannot read none.txt"},
+        {"echo 'tap nothing' | playtest script -", "line 1 (tap nothing): no visible node"},
+    };
+    for (const auto& [command, message] : cases) {
+        EXPECT_NE(run(command), 0) << command;
+        const std::string said = home.read("err");
+        EXPECT_THAT(said, HasSubstr(message)) << command;
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    }
+}
+
+TEST_F(Programs, HelpAndVersionNeedNoDisplay) {
+    EXPECT_EQ(run("marivend --help && marivend --version && playtest script --help"), 0);
+    EXPECT_THAT(home.read("out"), AllOf(HasSubstr("--data-dir"), HasSubstr("Marivend 1."), HasSubstr("shot FILE.png")));
+}
+
+TEST_F(Programs, SigtermEndsTheGameInOrder) {
+    EXPECT_EQ(run(R"(SDL_VIDEODRIVER=offscreen marivend & game=$!
+        until grep -qs starts .local/share/marivend/marivend.log; do kill -0 $game || exit 9; sleep 0.05; done
+        kill -TERM $game; wait $game)"), 0) << home.read("err");
+    EXPECT_THAT(home.read(".local/share/marivend/stored_settings.json"), HasSubstr("deviceId"));
+}

@@ -1,0 +1,49 @@
+#include "playtest/driver/script.hpp"
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "platform/desktop/system_clock.hpp"
+#include "playtest/commands/commands.hpp"
+
+namespace {
+
+/// Unless it is asked to start afresh, a script plays where and when the game itself would.
+DriverOptions optionsFor(const PlaytestFlags& flags) {
+    DriverOptions options = flags.driver;
+    if (flags.fresh) return options;
+    if (options.launch.dataFolder.empty()) options.launch.dataFolder = platform::userDataFolder();
+    if (!flags.nowGiven) options.now = platform::SystemClock().now();
+    return options;
+}
+
+int play(const PlaytestFlags& flags, std::istream& script) {
+    Driver driver(optionsFor(flags));
+    try {
+        driver.launch();
+        if (!flags.scene.empty()) driver.open(flags.scene);
+        runScript(driver, script, std::cout);
+    } catch (const DriverError&) {
+        finish(driver);
+        throw;
+    }
+    return finish(driver);
+}
+
+}  // namespace
+
+Command addScriptCommand(CLI::App& program) {
+    const auto file = std::make_shared<std::string>();
+    CLI::App* command = program.add_subcommand("script", "Run the commands of a file")->footer(scriptHelp);
+    command->add_option("FILE", *file, "The script; - is standard input")->required();
+    return {command, [file](const PlaytestFlags& flags) {
+                if (*file == "-") return play(flags, std::cin);
+                std::ifstream script(*file);
+                if (!script || std::filesystem::is_directory(*file)) throw DriverError("cannot read " + *file);
+                return play(flags, script);
+            }};
+}
