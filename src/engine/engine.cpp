@@ -187,5 +187,7 @@ void Engine::reportError(const std::string& message) {
     constexpr std::size_t mostKept = 100;
     if (std::ranges::find(errors_, message) != errors_.end()) return;
     logError("{}", message);
-    if (errors_.size() < mostKept) errors_.push_back(message);
+    if (errors_.size() >= mostKept) return;
+    errors_.push_back(message);
+    if (errorListener) errorListener(message);
 }

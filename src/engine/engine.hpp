@@ -84,6 +84,8 @@ public:
     TouchRouter touches;
     /// Called on every frame after the input, for the answers of the host, adverts and HTTP.
     std::function<void()> pollServices;
+    /// Hears of each new error, also of those raised while the engine is being destroyed.
+    std::function<void(const std::string&)> errorListener;
 
     // Running.
 

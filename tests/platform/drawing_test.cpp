@@ -44,7 +44,7 @@ protected:
     }
 
     static auto about(int red, int green, int blue) {
-        const auto near = [](int part) { return AllOf(testing::Ge(part - 3), testing::Le(part + 3)); };
+        const auto near = [](int part) { return testing::AllOf(testing::Ge(part - 3), testing::Le(part + 3)); };
         return testing::ElementsAre(near(red), near(green), near(blue));
     }
 

@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "engine/catalogue.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "playtest/driver/script.hpp"

@@ -55,6 +55,7 @@ void Driver::launch() {
     const auto prepare = [this](Engine& engine) {
         engine.errorListener = [this](const std::string& error) { errors_.push_back(error); };
         options_.scenes(engine);
+        if (!engine.hasScene(options_.firstScene)) engine.addScene(options_.firstScene, {[](Scene&) {}});
     };
     const auto browse = [this](const std::string& url) {
         journal_.links.push_back(url);
