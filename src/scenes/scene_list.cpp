@@ -1,7 +1,8 @@
 #include "scenes/scene_list.hpp"
 
 #include "engine/engine.hpp"
+#include "scenes/kit/showcase.hpp"
 
 void registerScenes(Engine& engine) {
-    (void)engine;
+    registerShowcase(engine);
 }
