@@ -1,28 +1,76 @@
 #pragma once
 
-#include "engine/node.hpp"
+#include <deque>
+#include <string>
+#include <vector>
 
-/// Hands out what purchases and videos earn, and opens the popups that follow a stage. Every scene has one.
+#include "engine/node.hpp"
+#include "shop/popup.hpp"
+#include "shop/reward.hpp"
+
+/// Announces what the player receives, one popup at a time, completes purchases, and opens the offers that follow a
+/// stage. Every scene has one. The methods are spread over reward_presenter.cpp, purchases.cpp and offers.cpp.
 class shopAbout : public Component {
 public:
     static inline Ref<shopAbout> instace;
 
+    // Set by the scene.
+    Ref<Node> m_canvas;
+    Template m_successTip;            // the reward popup
+    Template m_showDesTip;            // the message popup
+    Template m_zhouKaView;            // the weekly card (zhouka)
+    std::vector<Template> m_LibaoGm;  // the offers (libao), by offer::Index
+    Template m_coinPre, m_rmbPre;     // the bursts of coins and of diamonds
     bool isInResturant = false;
 
-    void onCreate() override { instace = this; }
+    Ref<Node> m_curGmLibao;  // the offer that showLibao opened last
+    Ref<Node> m_tarGm;       // the reward popup on screen
+
+    void onCreate() override;
+    void onFrame() override;
+
+    /// Shows a reward, after the one on screen: its icon, the text of its amount, and its daojuType and amount.
+    void showSuccess(std::string str, std::string num, int idx, int otherNum);
+    void showSuccess(Reward reward);
+    /// Shows several rewards in turn from the next frame on, in place of those still queued.
+    void replaceQueue(const std::vector<Reward>& rewards);
+    void showDesTip(const std::string& des);
+
+    /// The host's answer to a payment: the product id, a comma and 1 if it was paid.
+    void PauchesComplete(const std::string& state);
+    /// The host's answer to a login.
+    void logicSucess(const std::string& state);
+
+    /// Offers a gift pack or asks for a rating, unless the build sells nothing. `isPlay` plays the click.
+    void showLibao(bool isPlay);
+    void showShared();
+    /// Asks for a rating (pinglun).
+    void showPinglun();
+    void showZhouka();
 
     /// Asks for the video that pays a stage's earnings a second time.
     void watch(Node& nextBut, Node& but, int money);
     void watchSuccess(bool isSuccess);
 
-    /// Offers a gift pack (libao), unless the build sells nothing.
-    void showLibao(bool isPlay);
-    void showShared();
-    /// Asks for a rating (pinglun).
-    void showPinglun();
-
 private:
-    Ref<Node> nextButton_;
-    Ref<Node> doubleButton_;
-    int doubledMoney_ = 0;
+    void present(const RewardCard& card);
+    void confirm(const std::string& icon);
+    void createBurst(const Template& burst);
+    void playCoin();
+    void destoryTip();
+    void dismiss();
+    void deliver(int product);
+    void deliverWeeklyCard();
+    void doubleEarnings();
+
+    std::deque<RewardCard> waiting_;  // asked for while another was on screen
+    std::deque<Reward> queue_;
+
+    Ref<Node> m_Nexbut, m_doubleBut;  // the buttons of the success panel, during its video
+    int m_money = 0;
 };
+
+struct SavedProfile;
+
+/// The offer::Index to show after a stage, for a roll from 0 to 129.
+int chooseOffer(const SavedProfile& player, int roll);

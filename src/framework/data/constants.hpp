@@ -32,7 +32,7 @@ struct Globle {
     static constexpr int AdForCoinMaxTimes = 2;
     static constexpr int AdForCoinInterval = 120;  // seconds between free-coin videos
     static constexpr int AdForRmbInterval = 120;   // seconds between free-diamond videos
-    static constexpr bool isNoPay = true;          // hides purchase offers
+    static inline bool isNoPay = true;             // hides purchase offers
 
     /// A duration as "HH:MM:SS".
     static std::string GetTime(float seconds);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/node.hpp"
+#include "engine/tween.hpp"
+
+/// What a reward popup shows.
+struct RewardCard {
+    std::string icon;
+    std::string amountText;
+    int kind = 0;     // a daojuType
+    int amount = -1;  // for the caption
+};
+
+/// How popups come and go. A popup is a root that covers its parent, with the panel that moves as its child 0.
+/// They move on unscaled time, since a popup that stood still during a pause would block the way out of it.
+namespace popup {
+
+inline constexpr float quick = 0.2f;  // seconds, for rewards and messages
+inline constexpr float offer = 0.25f;
+
+/// Makes a popup over a parent and grows its panel.
+Node& open(const Template& build, Node& parent, float seconds = offer);
+/// Grows a node from nothing.
+void grow(Node& node, float seconds, Ease ease = Ease::OutBack);
+/// Shrinks the panel of a popup to nothing.
+Tween& shrink(Node& root, float seconds);
+
+/// Opens a reward popup, whose panel holds "icon", "num", "tip" and "ok".
+Node& openReward(const Template& build, Node& parent, const RewardCard& card);
+/// Opens a popup of one line, whose panel holds "des" and "ok". It closes itself.
+Node& openMessage(const Template& build, Node& parent, const std::string& text);
+/// Lets the popup's "ok" act on the first tap only.
+void onConfirm(Node& root, Callback<> confirmed);
+
+}  // namespace popup
