@@ -25,6 +25,9 @@ struct AdvertRequest {
 /// What happens to a video once it is shown. `closed` is always the last.
 enum class AdvertEvent { shown, barClicked, completed, rewardVerified, failed, skipped, closed };
 
+/// How far the download of an advertised app has come.
+enum class AdvertDownload { idle, active, paused, failed, finished, installed };
+
 /// A video that has loaded. One that is being shown plays on when the game lets go of it.
 class Advert {
 public:
@@ -32,6 +35,8 @@ public:
 
     virtual ~Advert() = default;
     virtual void show(Listener listener) = 0;
+    /// Only an advert that offers an app to install has anything to report.
+    virtual void watchDownload(std::function<void(AdvertDownload)>) {}
 };
 
 /// Hears how a load ends: `failed`, or `loaded` and then `cached`. Any of them may be left empty.

@@ -6,5 +6,6 @@ std::string_view textKeyName(TextKey_Idx key) {
 #include "framework/data/text_keys.inc"
 #undef TEXT_KEY
     };
+    if (key == TextKey_Idx_none) return "TextKey_Idx_none";
     return key >= 0 && key < TextKey_Idx_count ? names[key] : std::string_view();
 }

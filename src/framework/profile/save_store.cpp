@@ -1,9 +1,8 @@
 #include "framework/profile/save_store.hpp"
 
-#include <spdlog/spdlog.h>
-
 #include <filesystem>
 
+#include "engine/log.hpp"
 #include "framework/profile/file_utils.hpp"
 #include "framework/profile/save_streams.hpp"
 
@@ -19,7 +18,7 @@ std::optional<std::string> tryToRead(const std::string& path, const SaveStore::R
         reader(*bytes);
         return bytes;
     } catch (const SaveError& error) {
-        spdlog::error("Cannot load {}: {}", path, error.what());
+        logError("Cannot load {}: {}", path, error.what());
         return std::nullopt;
     }
 }
@@ -48,7 +47,7 @@ SaveStore::Outcome SaveStore::load(const Reader& reader) const {
             fs::remove(m_path);
         }
     } catch (const std::system_error& failure) {
-        spdlog::error("Cannot put the damaged save aside: {}", failure.what());
+        logError("Cannot put the damaged save aside: {}", failure.what());
     }
     return previous ? Outcome::recovered : Outcome::lost;
 }

@@ -1,0 +1,92 @@
+#include "framework/profile/player_manager.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "framework/app/app_controller.hpp"
+#include "framework/data/game_data.hpp"
+#include "framework/profile/save_format.hpp"
+#include "framework/profile/save_store.hpp"
+#include "framework/services/host_bridge.hpp"
+#include "platform/services.hpp"
+
+PlayerManager::PlayerManager() : m_SavePath(platform::services().app.dataFolder + "/0/gameDate.assets") {
+    instance = this;
+}
+
+void PlayerManager::onStart() {
+    loadFile();  // The start screen may start after this component does.
+    m_tqGqNum = 3;
+    getDailyData();
+    refreshDailyTask();
+}
+
+void PlayerManager::onFrame() {
+    refreshPower();
+    m_curOnlineTime += frameTime();
+}
+
+void PlayerManager::loadFile() {
+    if (m_loaded) return;
+    using enum SaveStore::Outcome;
+    const auto outcome = SaveStore(m_SavePath).load([this](const std::string& bytes) {
+        LoadedSave save = readSave(bytes, tables(), platform::now());
+        logError("时间是{}", save.writtenAt.text());
+        SavedProfile::operator=(std::move(save.profile));
+    });
+    if (outcome == none || outcome == lost) InitData();
+    if (outcome == recovered || outcome == lost) reportDamage(outcome == recovered);
+    m_loaded = true;
+}
+
+void PlayerManager::reportDamage(bool recovered) const {
+    androidMethd::showToast(
+        recovered ? localised("Your save was damaged. The one before it was loaded.", "存档已损坏，已载入上一份存档。")
+                  : localised("Your save was damaged. A new game has begun.", "存档已损坏，已开始新的游戏。"));
+}
+
+void PlayerManager::InitData() {
+    app().m_isNewPlayer = true;
+    SavedProfile::operator=(newPlayer(tables(), platform::now()));
+    m_tqGqNum = 3;
+    for (int kind = 0; kind < preLevelBoosterCount; ++kind) m_isUseDaoju[kind] = false;
+    refreshDailyTask();
+}
+
+void PlayerManager::saveFile() {
+    if (!m_loaded) return;
+    m_dailyRewardDj.resize(2);
+    try {
+        checkProfile(*this, tables());  // A file that could not be loaded again must not replace one that can.
+        SaveStore(m_SavePath).save(writeSave(*this, platform::now()));
+    } catch (const std::runtime_error& error) {
+        logError("Saving failed: {}", error.what());
+        return;
+    }
+    if (std::exchange(app().m_isCanUpLoadFile, false)) app().saveFiles();
+}
+
+void PlayerManager::loadFileFromOnline(std::string_view body) {
+    LoadedSave copy = readCloudCopy(body, *this, tables(), platform::now());
+    logError("时间是{}", copy.writtenAt.text());
+    if (copy.profile.m_mainGqNum < m_mainGqNum) return;
+    app().m_curGq = nullptr;  // It points into the lists that are about to be replaced.
+    SavedProfile::operator=(std::move(copy.profile));
+}
+
+const clothProp& PlayerManager::wornCostume() const {
+    return tables().clothData.at(m_equipCloth);
+}
+
+bool PlayerManager::isRestaurantOpen(int restaurant) const {
+    switch (restaurant) {
+        case RESTAURANT_TYPE_BINGJILING: return true;
+        case RESTAURANT_TYPE_NIUPAI: return isUnlockTwo;
+        case RESTAURANT_TYPE_HAIXIAN: return isUnlockThr;
+        case RESTAURANT_TYPE_SHOUSI: return isUnlockFour;
+        default: return false;
+    }
+}
+
+bool PlayerManager::isStepFinished(int tutorialStep) const {
+    return tutorialStep >= 0 && tutorialStep < std::ssize(m_teachStep) && m_teachStep[tutorialStep].isFinsh;
+}

@@ -1,0 +1,24 @@
+#include "framework/widgets/custom_text.hpp"
+
+#include "engine/log.hpp"
+#include "engine/node.hpp"
+#include "framework/data/game_data.hpp"
+
+CustomText::CustomText(TextKey_Idx key) : m_msgTextKey(key), m_previewLanguage(qzt::res_Location_en) {
+    setText(textOf(key));
+}
+
+void CustomText::onStart() {
+    m_curFontSize = int(fontSize);
+    flushTextKey(m_msgTextKey);
+}
+
+void CustomText::flushTextKey(TextKey_Idx key) {
+    const std::optional<std::string> entry = GameData::getMsgBgKey(key);
+    if (!entry || m_previewLanguage == qzt::res_Location_none) {
+        return logWarning("{}->CustomText flushTextKey not found the textKey:{}", node().name, textKeyName(key));
+    }
+    m_msgTextKey = key;
+    if (m_isChangeFont && qzt::Globle::m_curLanguage == qzt::res_Location_en) fontSize = float(m_englishFont);
+    setText(*entry);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/component.hpp"
+
+/// One diamond (rmb) of the diamond rain. Its node also has an image and a FallingBody.
+class rmbEft : public Component {
+public:
+    static constexpr const char* poolName = "rmbEft";
+    static constexpr const char* tag = "rmb";
+
+    float m_rotateSpeed = 0;  // degrees a second
+
+    void onEnable() override;
+    void onFrame() override;
+};
+
+/// Gives the diamonds that fall into its node's rectangle back to the pool.
+class RmbEftBottom : public Component {
+public:
+    void onCreate() override;
+
+private:
+    void collect(Node& object);
+};
