@@ -21,6 +21,8 @@ constexpr int largestSize = 320;
 constexpr int margin = 1;
 /// The fallback is a regular weight; this share of the size brings it close to the bold Latin letters.
 constexpr float fallbackWeight = 0.03f;
+/// With the font's own narrow space, the outlines of two words would touch.
+constexpr float narrowestSpace = 0.26f;
 
 void embolden(FT_Outline& outline, int pixelSize) {
     const auto strength = static_cast<FT_Pos>(static_cast<float>(pixelSize * subpixels) * fallbackWeight);
@@ -76,6 +78,7 @@ const Font::Character& Font::lookUp(char32_t character) {
     FT_Fixed units = 0;
     FT_Get_Advance(found.face, found.index, FT_LOAD_NO_SCALE, &units);
     found.advance = static_cast<float>(units) / found.face->units_per_EM;
+    if (character == U' ') found.advance = std::max(found.advance, narrowestSpace);
     return found;
 }
 

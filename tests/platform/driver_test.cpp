@@ -46,7 +46,8 @@ protected:
         const auto show = [this](const std::shared_ptr<Advert>& advert) {
             advert->show([this](AdvertEvent event) { events.push_back(event); });
         };
-        services().adverts.load({.kind = kind}, {.failed = [this](int, const auto&) { ++loadFailures; }, .loaded = show});
+        services().adverts.load({.kind = kind},
+                                {.failed = [this](int, const auto&) { ++loadFailures; }, .loaded = show});
     }
 
     void listenToHost() {
@@ -122,13 +123,25 @@ TEST_F(Driving, AScriptStopsAtTheLineThatFails) {
         runScript(game, script, out);
         return out.str();
     };
-    EXPECT_THAT(run("# two taps\n\ntap go\r\ntap 100 -50\ntree"), AllOf(HasSubstr("go at 100,-50 size 100x100"), HasSubstr("Go on")));
+    EXPECT_THAT(run("# two taps\n\ntap go\r\ntap 100 -50\ntree"),
+                AllOf(HasSubstr("go at 100,-50 size 100x100"), HasSubstr("Go on")));
     EXPECT_EQ(tapped.size(), 2);
 
-    for (const std::string bad : {"jump", "wait", "wait 1s", "wait -1", "drag 1 2 3", "key left", "until map", "shot /no/such/folder.png"}) {
+    for (const std::string bad :
+         {"jump", "wait", "wait 1s", "wait -1", "drag 1 2 3", "key left", "until map", "shot /no/such/folder.png"}) {
         EXPECT_THAT([&] { run("wait 0\n" + bad + "\ntap go"); }, fails("line 2 (" + bad + ")"));
     }
     EXPECT_EQ(tapped.size(), 2);
+}
+
+TEST(Replaying, TheSeedDecidesTheRun) {
+    const auto firstDraw = [](std::uint64_t seed) {
+        Driver driver({.seed = seed});
+        driver.launch();
+        return engine().random.range(0, 1'000'000);
+    };
+    EXPECT_EQ(firstDraw(5), firstDraw(5));
+    EXPECT_NE(firstDraw(5), firstDraw(6));
 }
 
 TEST_F(StandIns, TheStoreAnswersEachPurchaseInTurn) {

@@ -55,6 +55,23 @@ protected:
     std::shared_future<void> released = release.get_future();
 };
 
+using KeyHandle = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+using CertificateHandle = std::unique_ptr<X509, decltype(&X509_free)>;
+
+/// In date and made out to the loopback address, so that only its signer is wrong.
+CertificateHandle selfSigned(EVP_PKEY* key) {
+    CertificateHandle certificate(X509_new(), X509_free);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_set_pubkey(certificate.get(), key);
+    X509_sign(certificate.get(), key, EVP_sha256());
+    return certificate;
+}
+
 }  // namespace
 
 TEST_F(WebRequests, SendTheQueryAsItStands) {
@@ -90,6 +107,19 @@ TEST_F(WebRequests, SayWhyTheyFailed) {
         EXPECT_THAT(reply.error, HasSubstr(error)) << url;
         EXPECT_EQ(reply.body, "") << url;
     }
+}
+
+TEST_F(WebRequests, RefuseACertificateThatNobodyVouchesFor) {
+    const KeyHandle key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    httplib::SSLServer impostor(selfSigned(key.get()).get(), key.get());
+    const int port = impostor.bind_to_any_port("127.0.0.1");
+    const std::jthread serving([&] { impostor.listen_after_bind(); });
+    while (!impostor.is_running()) std::this_thread::yield();
+
+    const HttpReply reply = fetch({.url = "https://127.0.0.1:" + std::to_string(port)});
+    impostor.stop();
+    EXPECT_EQ(reply.status, 0);
+    EXPECT_THAT(reply.error, HasSubstr("certificate"));
 }
 
 TEST_F(WebRequests, TimeOutOnASilentServer) {

@@ -30,13 +30,13 @@ SdlSystem startVideo(Mode mode) {
 
 SDL_Window* openWindow(const SdlSystem& video, const DisplayOptions& options) {
     if (!video.running()) throw std::runtime_error(std::string("there is no display: ") + SDL_GetError());
-    // Naming the renderer's kind of window now saves SDL from closing this one and opening another.
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.mode == Mode::fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const auto open = [&](Uint32 kind) {
         return SDL_CreateWindow("Quellaro 2: Marivend", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                 options.height, flags | kind);
     };
+    // Asking for OpenGL now saves the renderer from closing this window and opening another.
     SDL_Window* window = open(SDL_WINDOW_OPENGL);
     return window ? window : made(open(0), "cannot open a window");
 }
@@ -55,6 +55,12 @@ SDL_Rect wholePixels(const Rect& rect) {
     const glm::ivec2 min = glm::round(rect.min);
     const glm::ivec2 max = glm::round(rect.max);
     return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+/// It needs straight alpha, and leaves seams between slices whose corners are not on whole pixels.
+Vertex forSoftwareRenderer(const Vertex& vertex) {
+    const SDL_Color color = straightened({vertex.r, vertex.g, vertex.b, vertex.a});
+    return {std::round(vertex.x), std::round(vertex.y), color.r, color.g, color.b, color.a, vertex.u, vertex.v};
 }
 
 }  // namespace
@@ -81,18 +87,15 @@ void Display::draw(Engine& engine) {
 void Display::submit(const Batch& batch) {
     const SDL_Rect clip = wholePixels(batch.clip);
     if (batch.indices.empty() || SDL_RectEmpty(&clip)) return;
-    const Vertex& first = batch.vertices.front();
-    const auto* colors = reinterpret_cast<const SDL_Color*>(&first.r);
-    int colorStride = sizeof(Vertex);
     if (!textures_.premultiplied()) {
-        straightColors_.clear();
-        for (const Vertex& v : batch.vertices) straightColors_.push_back(straightened({v.r, v.g, v.b, v.a}));
-        colors = straightColors_.data();
-        colorStride = sizeof(SDL_Color);
+        plainVertices_.resize(batch.vertices.size());
+        std::ranges::transform(batch.vertices, plainVertices_.begin(), forSoftwareRenderer);
     }
+    const Vertex& first = textures_.premultiplied() ? batch.vertices.front() : plainVertices_.front();
     SDL_RenderSetClipRect(renderer_.get(), &clip);
-    SDL_RenderGeometryRaw(renderer_.get(), textures_.get(batch.texture), &first.x, sizeof(Vertex), colors, colorStride,
-                          &first.u, sizeof(Vertex), static_cast<int>(batch.vertices.size()), batch.indices.data(),
+    SDL_RenderGeometryRaw(renderer_.get(), textures_.get(batch.texture), &first.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&first.r), sizeof(Vertex), &first.u, sizeof(Vertex),
+                          static_cast<int>(batch.vertices.size()), batch.indices.data(),
                           static_cast<int>(batch.indices.size()), sizeof(int));
 }
 

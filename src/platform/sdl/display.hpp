@@ -45,7 +45,7 @@ private:
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     Textures textures_;
     DrawList list_;
-    std::vector<SDL_Color> straightColors_;
+    std::vector<Vertex> plainVertices_;
 };
 
 }  // namespace platform

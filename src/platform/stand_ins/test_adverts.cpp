@@ -27,10 +27,11 @@ Node& addAdvertCard(Node& parent, AdvertKind kind, bool fails, const Advert::Lis
 
     Node& root = sheet.node();
     Node& screen = addPicture(root, "screen", "UI/kit/card", {0, 44}, {420, 160});
-    addPicture(addPicture(screen, "mark", "UI/kit/button_blue", {0, 0}, {124, 92}), "play", "UI/icon/play", {0, 3}, {56, 56});
-    const std::string note = kind == AdvertKind::reward
-                                 ? inDeviceLanguage("Your reward comes when the video ends.", "视频结束后即可获得奖励。")
-                                 : inDeviceLanguage("The game goes on in a moment.", "游戏马上继续。");
+    addPicture(screen, "mark", "UI/icon/play", {0, 0}, {88, 88});
+    const std::string note =
+        kind == AdvertKind::reward
+            ? inDeviceLanguage("Your reward comes when the video ends.", "视频结束后即可获得奖励。")
+            : inDeviceLanguage("The game goes on in a moment.", "游戏马上继续。");
     addText(root, "note", note, {0, -68}, {480, 44}, 22);
 
     Image& bar = addProgressBar(root, {0, -116});
@@ -80,7 +81,8 @@ void TestAdverts::load(const AdvertRequest& request, AdvertLoadListener listener
         tellLater(listener.failed, noFillCode, "the test adverts are set to fail");
         return;
     }
-    tellLater(listener.loaded, std::make_shared<Video>(*this, request.kind, behaviour == AdvertBehaviour::failWhileShown));
+    tellLater(listener.loaded,
+              std::make_shared<Video>(*this, request.kind, behaviour == AdvertBehaviour::failWhileShown));
     tellLater(listener.cached);
 }
 
