@@ -11,6 +11,12 @@ DriverOptions inEnglishUnlessChosen(DriverOptions options) {
 
 GameTest::GameTest(DriverOptions options) : game(inEnglishUnlessChosen(std::move(options))) {}
 
+void GameTest::launchAtLevel(int level) {
+    game.launch();
+    finishTutorial();
+    advanceToLevel(level);
+}
+
 void GameTest::TearDown() {
     game.close();
     EXPECT_THAT(game.errors(), testing::IsEmpty());

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "playtest/driver/driver.hpp"
+#include "playtest/driver/profile_setup.hpp"
 
 /// The whole game in a temporary data folder, in English, with a fixed seed, at noon on Monday 10 March 2025.
 /// A test launches it, edits the loaded profile and opens a scene. Any uncaught error or unknown resource fails it.
@@ -13,6 +14,9 @@ protected:
     /// Call it before launching.
     void speakChinese() { game.installation().language = platform::DeviceLanguage::chinese; }
     platform::Settings& settings() { return game.installation().settings; }
+
+    /// Launches as a player who has finished the tutorial and every level before this one.
+    void launchAtLevel(int level);
 
     void TearDown() override;
 

@@ -20,18 +20,27 @@ void readSize(DriverOptions& options, const std::string& text) {
     char extra = 0;
     const int fields = std::sscanf(text.c_str(), "%5dx%5d%c", &options.pictureWidth, &options.pictureHeight, &extra);
     const auto [shorter, longer] = std::minmax(options.pictureWidth, options.pictureHeight);
-    if (fields != 2 || shorter < 1 || longer > longestSide) throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT");
+    if (fields != 2 || shorter < 1 || longer > longestSide)
+        throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT");
 }
 
 void addFlags(CLI::App& program, PlaytestFlags& flags) {
     platform::addLaunchFlags(program, flags.driver.launch);
-    program.add_flag("--fresh", flags.fresh, "Play a new profile in a temporary folder, on a fixed date")->excludes("--data-dir");
+    program.add_flag("--fresh", flags.fresh, "Play a new profile in a temporary folder, on a fixed date")
+        ->excludes("--data-dir");
     program.add_option("--seed", flags.driver.seed, "Seed of the random source")->capture_default_str();
-    program.add_option_function<std::string>("--now", [&](const std::string& text) { readMoment(flags, text); },
-                                             "The calendar at the start: \"YYYY-MM-DD HH:MM:SS\"");
+    program.add_option_function<std::string>(
+        "--now", [&](const std::string& text) { readMoment(flags, text); },
+        "The calendar at the start: \"YYYY-MM-DD HH:MM:SS\"");
+    program.add_option("--level", flags.level, "With --fresh: the tutorial and all earlier levels are done")
+        ->check(CLI::Range(0, 79))
+        ->needs("--fresh");
     program.add_option("--scene", flags.scene, "Scene to open once the profile is loaded")->type_name("NAME");
-    program.add_option_function<std::string>("--size", [&](const std::string& text) { readSize(flags.driver, text); },
-                                             "Size of pictures (default: 1280x720)")->type_name("WxH");
+    program
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { readSize(flags.driver, text); },
+            "Size of pictures (default: 1280x720)")
+        ->type_name("WxH");
     program.add_flag("--verbose", flags.driver.verbose, "Show the log on standard error");
 }
 

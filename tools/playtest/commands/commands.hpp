@@ -14,6 +14,7 @@ struct PlaytestFlags {
     bool nowGiven = false;
     bool fresh = false;
     std::string scene;
+    std::optional<int> level;
 };
 
 /// One subcommand. `run` is called after parsing if it was the chosen one, and gives the exit code.

@@ -9,6 +9,7 @@
 
 #include "platform/desktop/system_clock.hpp"
 #include "playtest/commands/commands.hpp"
+#include "playtest/driver/profile_setup.hpp"
 
 namespace {
 
@@ -25,7 +26,11 @@ int play(const PlaytestFlags& flags, std::istream& script) {
     Driver driver(optionsFor(flags));
     try {
         driver.launch();
-        if (!flags.scene.empty()) driver.open(flags.scene);
+        if (flags.level) {
+            finishTutorial();
+            advanceToLevel(*flags.level);
+        }
+        if (!flags.scene.empty()) openScene(driver, flags.scene);
         runScript(driver, script, std::cout);
     } catch (const DriverError&) {
         finish(driver);

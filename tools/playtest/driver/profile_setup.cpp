@@ -1,0 +1,44 @@
+#include "playtest/driver/profile_setup.hpp"
+
+#include "framework/app/app_controller.hpp"
+#include "framework/profile/player_manager.hpp"
+#include "playtest/driver/driver.hpp"
+
+void finishTutorial() {
+    for (teachItem& step : profile().m_teachStep) step.isFinsh = true;
+}
+
+void advanceToLevel(int level) {
+    PlayerManager& player = profile();
+    gqIndex& reached = player.m_gq.at(level);
+    for (int earlier = 0; earlier < level; ++earlier) {
+        for (const int stage : {0, 1, 2}) {
+            if (std::exchange(player.m_gq[earlier].stage(stage), stageCleared) == stageCleared) continue;
+            ++player.m_mainGqNum;
+            ++player.m_cantingLockStar[restaurantOfLevel(earlier)];
+        }
+    }
+    if (reached.one == stageLocked) reached.one = stageOpen;
+    player.m_curGqNuM = std::max(player.m_curGqNuM, level);
+    player.m_NextGqNum = player.m_curGqNuM + 1;
+    player.isUnlockTwo |= level >= firstLevelOf(2);
+    player.isUnlockThr |= level >= firstLevelOf(3);
+    player.isUnlockFour |= level >= firstLevelOf(4);
+}
+
+void openStage(Driver& driver, int level, int stage) {
+    app().m_curGq = &profile().m_gq.at(level);
+    app().m_curGqId = stage;
+    app().currLevelIndex = stageRecordOf(level, stage);
+    app().m_SpecialGq = -1;
+    driver.open(sceneOfRestaurant(restaurantOfLevel(level)));
+}
+
+void openScene(Driver& driver, const std::string& scene) {
+    for (int restaurant = 1; restaurant <= restaurantCount; ++restaurant) {
+        if (scene != sceneOfRestaurant(restaurant)) continue;
+        const int highest = profile().m_curGqNuM;
+        return openStage(driver, restaurantOfLevel(highest) == restaurant ? highest : firstLevelOf(restaurant));
+    }
+    driver.open(scene);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+class Driver;
+
+// Short cuts to a later point of the game, for tests and pictures. They edit the profile of a launched game;
+// nothing they give has been earned.
+
+void finishTutorial();
+
+/// Clears every stage before a level, with its stars and restaurants, and opens that level's first stage.
+void advanceToLevel(int level);
+
+/// Goes straight into a stage of a main level, taking no energy.
+void openStage(Driver& driver, int level, int stage = 0);
+
+/// Goes straight to a scene. A restaurant plays the highest open level if that is one of its own, else its first.
+void openScene(Driver& driver, const std::string& scene);
