@@ -1,8 +1,12 @@
 #include "scenes/scene_list.hpp"
 
 #include "engine/engine.hpp"
+#include "framework/app/app_controller.hpp"
 #include "scenes/kit/showcase.hpp"
+#include "scenes/start/start_scenes.hpp"
 
 void registerScenes(Engine& engine) {
+    createLongLivedObject();  // Before any frame, so that a bad table stops the game.
+    registerStartScenes(engine);
     registerShowcase(engine);
 }

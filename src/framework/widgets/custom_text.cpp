@@ -4,12 +4,15 @@
 #include "engine/node.hpp"
 #include "framework/data/game_data.hpp"
 
-CustomText::CustomText(TextKey_Idx key) : m_msgTextKey(key), m_previewLanguage(qzt::res_Location_en) {
-    setText(textOf(key));
+CustomText::CustomText(TextKey_Idx key)
+    : m_msgTextKey(key), m_previewLanguage(qzt::res_Location_en), m_builtWith(textOf(key)) {
+    setText(m_builtWith);
 }
 
 void CustomText::onStart() {
     m_curFontSize = int(fontSize);
+    // A label without a key is a plain one, and a text that a screen has set since the label was built stays.
+    if (m_msgTextKey == TextKey_Idx_none || (!m_builtWith.empty() && text() != m_builtWith)) return;
     flushTextKey(m_msgTextKey);
 }
 

@@ -22,4 +22,7 @@ public:
     void flushTextKey(TextKey_Idx key);
 
     void onStart() override;
+
+private:
+    std::string m_builtWith;
 };

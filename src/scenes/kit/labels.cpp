@@ -1,4 +1,5 @@
 #include "engine/ui/input_field.hpp"
+#include "framework/widgets/custom_text.hpp"
 #include "scenes/kit/kit.hpp"
 
 namespace ui {
@@ -17,11 +18,10 @@ void applyInk(Label& label, Ink ink) {
 
 Node& label(Node& parent, std::string name, const LabelOptions& options) {
     Node& node = group(parent, std::move(name), {options.at, options.size});
-    Label& text = node.add<Label>();
+    Label& text = node.add<CustomText>(options.key);
     text.fontSize = options.fontSize;
     text.align = options.align;
-    text.setText(options.text);
-    if (options.key != TextKey_Idx_none) text.setText(std::string(textKeyName(options.key)));
+    if (options.key == TextKey_Idx_none) text.setText(options.text);
     applyInk(text, options.ink);
     return node;
 }
