@@ -33,6 +33,7 @@ float eased(Ease ease, float t) {
         case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * left * left;
         case Ease::OutCubic: return 1 - left * left * left;
         case Ease::OutQuart: return 1 - left * left * left * left;
+        case Ease::OutSine: return std::sin(t * std::numbers::pi_v<float> / 2);
         case Ease::InOutSine: return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2;
         case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
         case Ease::InBack: return inBack(t);

@@ -7,6 +7,7 @@ enum class Ease {
     InOutQuad,
     OutCubic,
     OutQuart,
+    OutSine,
     InOutSine,
     InCirc,
     InBack,
