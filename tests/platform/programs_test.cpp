@@ -15,8 +15,10 @@ class Programs : public testing::Test {
 protected:
     int run(const std::string& commands) {
         const std::string programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        home.write("run.sh", "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_DATA_HOME\n"
-                             "export HOME=$PWD SDL_AUDIODRIVER=none PATH='" + programs + "':$PATH\n" + commands);
+        home.write("run.sh",
+                   "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_DATA_HOME\n"
+                   "export HOME=$PWD SDL_AUDIODRIVER=none PATH='" +
+                       programs + "':$PATH\n" + commands);
         return WEXITSTATUS(std::system(("cd '" + home.path() + "' && sh run.sh >out 2>err").c_str()));
     }
 
@@ -55,7 +57,12 @@ TEST_F(Programs, HelpAndVersionNeedNoDisplay) {
 
 TEST_F(Programs, SigtermEndsTheGameInOrder) {
     EXPECT_EQ(run(R"(SDL_VIDEODRIVER=offscreen marivend & game=$!
-        until grep -qs starts .local/share/marivend/marivend.log; do kill -0 $game || exit 9; sleep 0.05; done
-        kill -TERM $game; wait $game)"), 0) << home.read("err");
+        save=.local/share/marivend/0/gameDate.assets
+        until test -s $save; do kill -0 $game || exit 9; sleep 0.05; done
+        rm $save
+        kill -TERM $game; wait $game)"),
+              0)
+        << home.read("err");
     EXPECT_THAT(home.read(".local/share/marivend/stored_settings.json"), HasSubstr("deviceId"));
+    EXPECT_NE(home.read(".local/share/marivend/0/gameDate.assets"), "");
 }

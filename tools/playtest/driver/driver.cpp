@@ -55,7 +55,6 @@ void Driver::launch() {
     const auto prepare = [this](Engine& engine) {
         engine.errorListener = [this](const std::string& error) { errors_.push_back(error); };
         options_.scenes(engine);
-        if (!engine.hasScene(options_.firstScene)) engine.addScene(options_.firstScene, {[](Scene&) {}});
     };
     const auto browse = [this](const std::string& url) {
         journal_.links.push_back(url);
@@ -121,7 +120,8 @@ void Driver::wait(double seconds) {
 void Driver::untilTrue(const std::function<bool()>& condition, double limit, const std::string& what) {
     for (long long left = framesIn(limit); !condition(); --left) {
         if (!running()) throw DriverError("the game has ended while waiting for " + what);
-        if (left <= 0) throw DriverError(fmt::format("waited {} s in vain for {}; the scene is {}", limit, what, scene()));
+        if (left <= 0)
+            throw DriverError(fmt::format("waited {} s in vain for {}; the scene is {}", limit, what, scene()));
         settleAndStep();
     }
 }
