@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     using Fault = GameServer::Fault;
     const std::map<std::string, Fault> faults = {
         {"none", Fault::none}, {"error", Fault::error}, {"no-length", Fault::noLength}, {"silence", Fault::silence}};
-    GameServer::Options options{.port = 8090};
+    GameServer::Options options{.port = 8080};
     std::string fault = "none";
 
     CLI::App cli("Stores cloud saves and answers gift codes on loopback. It has no authentication.");

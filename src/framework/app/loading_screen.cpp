@@ -34,11 +34,11 @@ void asynLoading::onFrame() {
     m_timer += frameTime();
     const float progress = m_operation->progress;
     m_targetValue = progress >= heldBackProgress ? 1 : progress;
-    const int percent = int(m_slider->value() * 100);
-    m_des->setText(fmt::format("({}/100)", percent));
+    if (m_percent == 100) m_operation->allowActivation = true;  // The player has seen it by now.
+    m_percent = int(m_slider->value() * 100);
+    m_des->setText(fmt::format("({}/100)", m_percent));
     if (progress > 0.5f) countReturnToMap();
     moveBar();
-    if (percent == 100) m_operation->allowActivation = true;
 }
 
 void asynLoading::showHint() {

@@ -29,4 +29,5 @@ private:
     Ref<SceneLoad> m_operation;
     float m_targetValue = 0;
     float m_timer = 0;
+    int m_percent = 0;
 };

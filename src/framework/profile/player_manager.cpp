@@ -6,7 +6,6 @@
 #include "framework/data/game_data.hpp"
 #include "framework/profile/save_format.hpp"
 #include "framework/profile/save_store.hpp"
-#include "framework/services/host_bridge.hpp"
 #include "platform/services.hpp"
 
 PlayerManager::PlayerManager() : m_SavePath(platform::services().app.dataFolder + "/0/gameDate.assets") {
@@ -39,7 +38,8 @@ void PlayerManager::loadFile() {
 }
 
 void PlayerManager::reportDamage(bool recovered) const {
-    androidMethd::showToast(
+    // Not through the Android bridge: lost progress has to be owned up to on every platform.
+    platform::services().host.showToast(
         recovered ? localised("Your save was damaged. The one before it was loaded.", "存档已损坏，已载入上一份存档。")
                   : localised("Your save was damaged. A new game has begun.", "存档已损坏，已开始新的游戏。"));
 }

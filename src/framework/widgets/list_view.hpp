@@ -71,6 +71,7 @@ public:
     void onPress(const Touch& touch) override;
     void onRelease(const Touch& touch) override;
     bool takesDrags() const override { return true; }
+    void onDragBegin(const Touch&) override { mPointDownIdx = -1; }
     void onDrag(const Touch& touch) override { fCellDrag(touch.position); }
 
 private:

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -23,8 +24,9 @@ long long framesIn(double seconds) {
 
 }  // namespace
 
-/// The virtual calendar, and a display that exists only once a picture has been asked for.
-class Driver::Devices : public platform::Clock, public AtlasStore {
+/// The virtual calendar, speakers that only take note, and a display that exists only once a picture has been asked
+/// for.
+class Driver::Devices : public platform::Clock, public AtlasStore, public AudioOutput {
 public:
     DateTime now() const override { return start.addSeconds(static_cast<double>(frames) / framesPerSecond); }
 
@@ -35,6 +37,15 @@ public:
         if (display) display->textures().keepOnly(atlases);
     }
 
+    Voice play(const std::string& file, float, bool) override {
+        sounds.push_back(std::filesystem::path(file).stem());
+        return Voice(sounds.size());
+    }
+    Voice playMusic(const std::string& file, float volume) override { return play(file, volume, true); }
+    void setVolume(Voice, float) override {}
+    void stop(Voice) override {}
+
+    std::vector<std::string> sounds;
     DateTime start;
     long long frames = 0;
     std::optional<platform::Display> display;
@@ -63,7 +74,7 @@ void Driver::launch() {
     game_ = std::make_unique<platform::Game>(platform::GameSetup{
         .installation = installation_,
         .clock = *devices_,
-        .devices = {&assets_->catalogue, &assets_->font, nullptr, devices_.get(), options_.seed + launches_++},
+        .devices = {&assets_->catalogue, &assets_->font, devices_.get(), devices_.get(), options_.seed + launches_++},
         .registerScenes = prepare,
         .browse = browse,
         .firstScene = options_.firstScene,
@@ -85,6 +96,10 @@ void Driver::restart(double secondsAway) {
     close();
     skip(secondsAway);
     launch();
+}
+
+std::vector<std::string> Driver::takeSounds() {
+    return std::exchange(devices_->sounds, {});
 }
 
 void Driver::setPaused(bool paused) {

@@ -81,7 +81,8 @@ public:
     void step(int frames = 1);
     void wait(double seconds);
     void until(const std::string& scene, double limit = usualLimit);
-    void untilTrue(const std::function<bool()>& condition, double limit = usualLimit, const std::string& what = "the condition");
+    void untilTrue(const std::function<bool()>& condition, double limit = usualLimit,
+                   const std::string& what = "the condition");
     void untilVisible(const std::string& path, double limit = usualLimit);
     void untilGone(const std::string& path, double limit = usualLimit);
     /// Moves the calendar alone.
@@ -140,6 +141,8 @@ public:
     std::vector<AnalyticsEvent> analytics() const;
     /// The names of the analytics events of one type, oldest first.
     std::vector<std::string> analyticsNames(const std::string& type = "custom") const;
+    /// The sounds and music started since the last call, such as "au_Click".
+    std::vector<std::string> takeSounds();
     std::string log() const;
 
     /// Uncaught errors and unknown resources, those of closing included.

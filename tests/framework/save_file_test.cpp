@@ -1,0 +1,136 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "framework/framework_test.hpp"
+#include "framework/profile/save_format.hpp"
+#include "framework/profile/save_store.hpp"
+
+using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
+
+namespace {
+
+class SaveFile : public FrameworkTest {
+protected:
+    /// Leaves a save with 222 coins, and one with 111 before it.
+    void playTwoSaves() {
+        game.launch();
+        profile().m_curMoney = 111;
+        profile().saveFile();
+        profile().m_curMoney = 222;
+        game.close();
+    }
+    void overwrite(const std::string& suffix, const std::string& bytes) {
+        FileUtils::CreateFileWithBinary(savePath() + suffix, bytes);
+    }
+    int coinsOnDisk() const { return readSave(savedBytes(), tables(), game.now()).profile.m_curMoney; }
+};
+
+TEST_F(SaveFile, ANewPlayerIsSavedWhenTheGameEnds) {
+    game.launch();
+    EXPECT_TRUE(app().m_isNewPlayer);
+    EXPECT_EQ(profile().m_curMoney, 500);
+    EXPECT_EQ(profile().m_gq[0], (gqIndex{0, 0, -1, -1}));
+    EXPECT_TRUE(profile().isStepFinished(4) && !profile().isStepFinished(0));
+    EXPECT_TRUE(profile().m_clothData[0] && !profile().m_clothData[1]);
+    profile().addDiamonds(7);
+    const SavedProfile before = snapshot();
+
+    game.restart();
+    EXPECT_FALSE(app().m_isNewPlayer);
+    EXPECT_EQ(profile().m_curRmb, 7);
+    EXPECT_EQ(profile().dailyTask, before.dailyTask);
+    EXPECT_THAT(game.toasts(), IsEmpty());
+}
+
+TEST_F(SaveFile, ADamagedSaveIsKeptAndThePreviousOneTakesItsPlace) {
+    playTwoSaves();
+    const std::string cut = savedBytes().substr(0, 900);
+    overwrite("", cut);
+    game.launch();
+    EXPECT_EQ(profile().m_curMoney, 111);
+    EXPECT_EQ(coinsOnDisk(), 111);
+    EXPECT_EQ(FileUtils::read(savePath() + ".damaged"), cut);
+    EXPECT_THAT(game.toasts(), ElementsAre(HasSubstr("The one before it")));
+}
+
+TEST_F(SaveFile, WithNothingSoundLeftANewGameBeginsAndNoDamagedFileIsLost) {
+    playTwoSaves();
+    for (const char* rubbish : {"first", "second"}) {
+        overwrite("", rubbish);
+        overwrite(".previous", "");
+        game.launch();
+        EXPECT_EQ(profile().m_curMoney, 500);
+        game.close();
+    }
+    EXPECT_EQ(FileUtils::read(savePath() + ".damaged"), "first");
+    EXPECT_EQ(FileUtils::read(savePath() + ".damaged-2"), "second");
+    EXPECT_THAT(game.toasts(), ElementsAre(HasSubstr("new game"), HasSubstr("new game")));
+}
+
+TEST_F(SaveFile, AWriteThatFailsHalfwayIsLoggedAndLeavesTheOldFile) {
+    playTwoSaves();
+    game.launch();
+    profile().m_curMoney = 333;
+
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{2000, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    profile().saveFile();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(coinsOnDisk(), 222);
+    EXPECT_THAT(game.log(), HasSubstr("Saving failed"));
+    profile().saveFile();
+    EXPECT_EQ(coinsOnDisk(), 333);
+}
+
+TEST_F(SaveFile, AProfileThatCouldNotBeLoadedAgainIsNotWritten) {
+    playTwoSaves();
+    game.launch();
+    profile().m_curMoney = 333;
+    profile().m_equipCloth = 99;
+    profile().saveFile();
+    EXPECT_EQ(coinsOnDisk(), 222);
+    EXPECT_THAT(game.log(), HasSubstr("Saving failed: the worn costume"));
+}
+
+TEST_F(SaveFile, AProcessKilledWhileSavingLosesOnlyTheSaveUnderWay) {
+    game.launch();
+    const SaveStore store(savePath());
+    SavedProfile player = snapshot();
+    for (int round = 0; round < 40; ++round) {
+        int finished[2];
+        ASSERT_EQ(pipe(finished), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (player.m_curMoney = 1;; ++player.m_curMoney) {
+                store.save(writeSave(player, game.now()));
+                if (write(finished[1], "+", 1) != 1) _exit(1);
+            }
+        }
+        close(finished[1]);
+        char mark;
+        int saves = int(read(finished[0], &mark, 1));
+        usleep(round * 73);  // Only spreads the kills over the steps of a save.
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(finished[0], &mark, 1) == 1) ++saves;
+        close(finished[0]);
+
+        int coins = 0;
+        const auto outcome = store.load(
+            [&](const std::string& bytes) { coins = readSave(bytes, tables(), game.now()).profile.m_curMoney; });
+        ASSERT_EQ(outcome, SaveStore::Outcome::loaded);
+        EXPECT_THAT(coins, testing::AnyOf(saves, saves + 1));
+    }
+}
+
+}  // namespace
