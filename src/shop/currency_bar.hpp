@@ -33,13 +33,13 @@ public:
     void addPowerByRmb();
     /// Asks for the video that gives energy.
     void watch();
-    void watchSuccess(bool isSuccess);
     /// Opens the activity centre on a panel.
     void showActiveView(int idx);
     /// Seconds as "MM:SS".
     static std::string getStrTime(int val);
 
 private:
+    void watchSuccess();
     void showCurrencies();
     void countUp(int& shown, bool& idle, int target);
     void showEnergy();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/node.hpp"
-#include "engine/tween.hpp"
 
 /// What a reward popup shows.
 struct RewardCard {
@@ -13,7 +12,7 @@ struct RewardCard {
     int amount = -1;  // for the caption
 };
 
-/// How popups come and go. A popup is a root that covers its parent, with the panel that moves as its child 0.
+/// Popups that are made from a template: a root that covers its parent, with the panel that moves as its child 0.
 /// They move on unscaled time, since a popup that stood still during a pause would block the way out of it.
 namespace popup {
 
@@ -22,10 +21,6 @@ inline constexpr float offer = 0.25f;
 
 /// Makes a popup over a parent and grows its panel.
 Node& open(const Template& build, Node& parent, float seconds = offer);
-/// Grows a node from nothing.
-void grow(Node& node, float seconds, Ease ease = Ease::OutBack);
-/// Shrinks the panel of a popup to nothing.
-Tween& shrink(Node& root, float seconds);
 
 /// Opens a reward popup, whose panel holds "icon", "num", "tip" and "ok".
 Node& openReward(const Template& build, Node& parent, const RewardCard& card);

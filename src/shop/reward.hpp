@@ -10,9 +10,5 @@ struct Reward {
     int amount = 0;
 };
 
-/// Adds to the player's stock, which stops at the largest number it can hold. It neither saves nor announces.
-void grant(Reward reward);
+/// Adds them to the player's stock. It neither saves nor announces.
 void grant(const std::vector<Reward>& rewards);
-/// Takes a price from the player's stock; false, with nothing taken, if there is too little.
-bool spend(Reward price);
-bool canAfford(Reward price);

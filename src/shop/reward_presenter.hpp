@@ -50,18 +50,15 @@ public:
 
     /// Asks for the video that pays a stage's earnings a second time.
     void watch(Node& nextBut, Node& but, int money);
-    void watchSuccess(bool isSuccess);
 
 private:
     void present(const RewardCard& card);
     void confirm(const std::string& icon);
-    void createBurst(const Template& burst);
-    void playCoin();
     void destoryTip();
-    void dismiss();
     void deliver(int product);
     void deliverWeeklyCard();
     void doubleEarnings();
+    void offerDoubleAgain();
 
     std::deque<RewardCard> waiting_;  // asked for while another was on screen
     std::deque<Reward> queue_;

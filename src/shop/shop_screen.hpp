@@ -46,7 +46,6 @@ public:
     /// Buys a product for real money (rmb).
     void buyRmb(int type);
     void getFreeCoin();
-    void watchSuccess(bool isSuccess);
     void showLiBao(int index);
     void close();
 
@@ -56,14 +55,13 @@ private:
     void showPrices();
     void showOffers();
     void showBoosterStock();
+    void watchSuccess();
     void updateFirstCoin();
     void showCooldown();
     void showSuccess(const std::string& str, const std::string& num, int idx, int otherNum);
     void confirm();
     void destoryTip();
-    void dismiss();
     void createCoin();
-    void playCoin();
     void showDesTip(const std::string& des);
     void showTooPoor();
 

@@ -15,6 +15,8 @@ public:
     Ref<Node> m_clothPawn;  // the slots, each with "mask", "icon", "hava" (owned) and "hasEquip" (worn)
     Ref<Rig> m_role;        // the chef
     Ref<Node> button_buy, button_have, button_chuan;  // buy, "wearing" and wear (chuan)
+    Ref<Node> button_reset;
+    Ref<Node> packHint;  // takes the place of the buy button where that could do nothing
     Ref<Node> needMoneyTip, successBuyTips;
     Ref<Node> mask;  // behind those two popups
     Ref<Label> moneyTxt, rmbTxt;
@@ -46,6 +48,7 @@ public:
 private:
     int slotOf(int costume) const;
     void refreshSlots();
+    void select(int index);
     void showButtons();
     void showChef();
     void showBonuses();

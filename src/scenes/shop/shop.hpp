@@ -6,6 +6,7 @@
 
 class moneyOrPowerView;
 class shopAbout;
+struct MapScreen;
 struct SceneDefinition;
 
 // All of these draw on the atlases "ui" and "shop"; some offers also show the rig of the atlas "chef".
@@ -26,8 +27,8 @@ Node& buildMessagePopup(Node& parent);
 Node& buildCoinBurst(Node& parent);
 Node& buildDiamondBurst(Node& parent);
 
-/// Puts the moneyOrPowerView on the map's root, which fills the canvas and already has its bigMapView.
-moneyOrPowerView& addCurrencyBar(Node& mapRoot);
+/// Gives the map its counters, its activity buttons and its energy popups.
+moneyOrPowerView& addCurrencyBar(const MapScreen& screen);
 
 /// The scene "cloth".
 SceneDefinition wardrobeScene();
