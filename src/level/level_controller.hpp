@@ -115,6 +115,8 @@ public:
 
     bool goalReached() const { return m_curTargetNum >= m_gqTargetNum; }
     bool hasStopRule() const { return m_gqStop > 0; }
+    /// The coins that a win pays the player.
+    int payout() const { return m_curMoney + firstClearCoins; }
     void addTargetNum(int i) { m_curTargetNum += i; }
     /// The check, on every frame, for a limit that has run out.
     void isSuccess();
@@ -142,17 +144,20 @@ private:
     const Template& nextTemplate(const levelCustomer& row);
     roleLogic& enter(const Template& figure);
     void seatCustomer(roleLogic& customer, int seat, const levelCustomer& row);
-    void useCake();
-    void usePudding();
+    bool useCake();
+    bool usePudding();
 
+    void charge(roleLogic& customer, const Node& food);
+    /// Returns the combo coins of this serve.
     int extendCombo();
     void handOver(Node& food, roleLogic& customer, int position);
 
     void checkCustomerLimit();
     void checkTimeLimit();
     void offerRevive();
+    /// These two return what the win adds to the takings of the restaurant.
     int recordMainWin();
     int recordSpecialWin();
     void paySpecialReward();
-    void reportWin(int restaurantEarnings);
+    void unlockNextLevel();
 };

@@ -6,6 +6,7 @@
 #include "engine/node.hpp"
 #include "framework/data/constants.hpp"
 
+class CustomText;
 class Slider;
 
 /// The screens of a restaurant (canting): the start sequence, the status bar, the pause panel and the dialogs that end
@@ -23,8 +24,9 @@ public:
     Ref<Label> m_targetText;
     Ref<Image> m_limitImage;
     Ref<Label> m_limitTxt;
-    Ref<Image> m_stopImage;  // its child is a badge that names the rule
-    Ref<Node> m_commboGm;    // one light for each step of a combo
+    Ref<Image> m_stopImage;  // its parent holds all that shows of the stop rule
+    Ref<CustomText> m_stopText;
+    Ref<Node> m_commboGm;  // one light for each step of a combo
     Ref<Image> m_commboImage;
     Ref<Node> m_useDjTx;  // one badge for each booster (dj) that lasts all stage
     Ref<Node> m_pauseButton;
@@ -71,6 +73,8 @@ public:
 
     // The status bar.
 
+    /// Swells for a moment.
+    static void pulse(Node& node);
     void refreshUI();
     void refreshData();
     void updateCommboSlider(float val, float baseVal);
@@ -113,7 +117,7 @@ public:
     /// Revives with a booster, or else as the reward of a video.
     void useFuhuoDj(bool isUse);
     void watchAddDj();
-    void watchSuccess(bool isSuccess);
+    void watchSuccess();
     /// Goes shopping for the booster.
     void butFuHuo();
     void closeFuHuo();
@@ -146,23 +150,27 @@ public:
     void resetDj();
 
 private:
+    static std::string goalProgress();
+    static bool pastFirstLevels();
+    /// Puts the worn costume on one of the chefs.
+    static void dress(Rig& chef, const std::string& clip);
+
     void showLimit();
-    void showBoosterStock();
     void showActiveBoosters();
     void walkChefIn();
+    void walkChefOut();
     void openForBusiness();
     Node& fillStartCard();
     void dismissStartCard(Ref<Node> card);
+    void showBoosterStock();
     void showPick(int booster, bool picked);
     void showSwitches();
     void freeze();
-    Node& reviveOffer() const;
+    void withdrawRevive();
     void countLoss();
     void countWin();
-    void showSpecialReward();
-    void bounceSuccessIn();
+    void showSpecialReward(Node& cell);
     void celebrate();
-    void leaveForMap();
 
     bool pauseOpen_ = false;
     float timeScaleBeforeExit_ = 1;

@@ -1,0 +1,82 @@
+#include "engine/engine.hpp"
+#include "framework/app/app_controller.hpp"
+#include "framework/profile/player_manager.hpp"
+#include "framework/services/audio_manager.hpp"
+#include "level/level_controller.hpp"
+#include "level/level_view.hpp"
+
+namespace {
+
+constexpr int ingredientsTab = 1;
+
+int currentLevel() {
+    return app().m_curGq->id;
+}
+
+bool nextLevelIsOpen() {
+    return currentLevel() < profile().m_curGqNuM;
+}
+
+/// At these points the tutorial has something to show on the map, which the next level's panel would cover.
+bool mapHasLesson() {
+    return profile().m_curGqNuM <= 1 || profile().m_curGqNuM == 3;
+}
+
+}  // namespace
+
+void cantingView::resetDj() {
+    profile().clearBoosterPicks();
+}
+
+void cantingView::getDoubleReward() {
+    playClick();
+    setTimeScale(1);
+    app().changMap(AllMap::DADITU);
+}
+
+void cantingView::returnBigMap() {
+    resetDj();
+    getDoubleReward();
+}
+
+void cantingView::returnBigMapByCloseBut(bool isSuccess) {
+    if (!isSuccess) app().m_roleTarPos = currentLevel();
+    if (isSuccess && nextLevelIsOpen()) app().m_roleTarPos = currentLevel() + 1;
+    returnBigMap();
+}
+
+void cantingView::nextLevel() {
+    if (!mapHasLesson()) {
+        app().m_isShowNext = true;
+        if (app().m_nextId > qzt::Globle::m_finFqIdx) {
+            app().m_nextId = currentLevel();
+        } else if (nextLevelIsOpen()) {
+            app().m_roleTarPos = app().m_nextId = currentLevel() + 1;
+        }
+    }
+    returnBigMap();
+}
+
+void cantingView::resetGame() {
+    app().m_isShowNext = true;
+    app().m_nextId = currentLevel();
+    app().m_currResetGqBig = app().m_curGqId;
+    returnBigMap();
+}
+
+void cantingView::resetLevel() {
+    playClick();
+    app().changMapGameScene();
+    if (nextLevelIsOpen()) app().m_roleTarPos = currentLevel();
+}
+
+void cantingView::openUpgradeView() {
+    app().m_isShowUpgrade = true;
+    app().m_foodOrDevice = ingredientsTab;
+    app().m_showCantingType = canting::instance->m_cantingType;
+    returnBigMap();
+}
+
+void cantingView::returnStart() {
+    goToScene(AllMap::ZHUJIEMIAN);
+}

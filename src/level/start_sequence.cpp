@@ -1,0 +1,92 @@
+#include "engine/rig.hpp"
+#include "engine/tween.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/label.hpp"
+#include "framework/profile/player_manager.hpp"
+#include "framework/widgets/custom_text.hpp"
+#include "level/level_controller.hpp"
+#include "level/level_view.hpp"
+#include "level/stage_icons.hpp"
+#include "level/tutorial_cues.hpp"
+#include "tutorial/tutorial_director.hpp"
+
+namespace {
+
+const Vec2 chefOnStage{-238, -237}, chefInWings{-750, -237}, cardAway{0, 443};
+constexpr float chefEnters = 1.2f, chefStays = 1.5f, chefLeaves = 1;
+constexpr float cardDelay = 0.5f, cardMoves = 0.5f, cardStays = 1.5f;
+
+void fillCell(Node& cell, const std::string& icon, int number) {
+    cell.show().image().setSprite(icon);
+    cell.child("num").label().setNumber(number);
+}
+
+}  // namespace
+
+void cantingView::onStart() {
+    refreshShengYu(true);
+    m_pingLunBut->setActive(!profile().isPingLun && pastFirstLevels());
+    m_pauseButton->setActive(profile().isStepFinished(lesson::firstSundae));
+    showSwitches();
+    refreshUI();
+    refreshData();
+    walkChefIn();
+    after(cardDelay, &cantingView::refreshTip);
+}
+
+void cantingView::dress(Rig& chef, const std::string& clip) {
+    chef.setSkin(std::to_string(profile().m_equipCloth));
+    chef.startingClip = clip;
+    chef.restart();
+}
+
+void cantingView::walkChefIn() {
+    dress(*m_tarRole, "walk");
+    tween::move(m_tarRole->node().show(), chefOnStage, chefEnters).then(*this, [this] {
+        m_tarRole->play("point", true);
+    });
+    after(chefEnters + chefStays, &cantingView::walkChefOut);
+}
+
+void cantingView::walkChefOut() {
+    m_tarRole->play("walk", true);
+    Node& chef = m_tarRole->node().setRotation(Vec3(0, 180, 0));
+    tween::move(chef, chefInWings, chefLeaves).ease(Ease::InQuad).thenHide().then(*this, &cantingView::openForBusiness);
+}
+
+void cantingView::openForBusiness() {
+    startTipmask->hide();
+    canting::instance->m_isStart = true;
+    cue::introEnded();
+}
+
+void cantingView::refreshTip() {
+    Node& card = fillStartCard().show();
+    tween::move(card, Vec2(0, 0), cardMoves).ease(Ease::OutBack);
+    after(cardMoves + cardStays, &cantingView::dismissStartCard, Ref<Node>(card));
+}
+
+Node& cantingView::fillStartCard() {
+    const canting& level = *canting::instance;
+    const bool goalOnly = !level.hasStopRule() && level.m_gqLimit == GQCONDITION_NUM;
+    Node& card = goalOnly ? *m_startTipSmall : *m_startTip;
+    fillCell(card.child("target/target"), goalIconOf(level.gqTarget), level.m_gqTargetNum);
+    if (goalOnly) return card;
+
+    if (level.m_gqLimit == GQCONDITION_TIME) {
+        fillCell(card.child("target/stop/limit"), limitIconOf(GQCONDITION_TIME), level.m_gqData->fqLimitNum);
+    }
+    if (level.hasStopRule()) {
+        Node& rule = card.child("target/stop/stop").show();
+        rule.image().setSprite(stopIconOf(level.m_gqStop));
+        rule.child(0).get<CustomText>().flushTextKey(stopRuleText(level.m_gqStop).full);
+    }
+    return card;
+}
+
+void cantingView::dismissStartCard(Ref<Node> card) {
+    tween::color(*startTipmask, {0, 0, 0, 0}, cardMoves);
+    tween::move(*card, cardAway, cardMoves).ease(Ease::InBack).thenHide().then(*this, &cantingView::showActiveBoosters);
+    // After the large card the kitchen can be used a moment before the doors open.
+    if (card == m_startTip) after(cardMoves, [this] { startTipmask->hide(); });
+}

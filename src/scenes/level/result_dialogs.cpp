@@ -1,0 +1,205 @@
+#include "framework/widgets/popup.hpp"
+#include "level/booster_descriptions.hpp"
+#include "level/level_controller.hpp"
+#include "level/level_view.hpp"
+#include "scenes/level/parts.hpp"
+#include "scenes/tutorial/restaurant_tutorial.hpp"
+
+namespace {
+
+using ui::Ink;
+using ui::Look;
+
+const Vec2 resultSize{660, 430};
+const Vec2 chefPlace{-214, -122};
+constexpr float contentX = 96;  // the middle of what stands beside the chef
+constexpr float buttonsY = -158;
+
+struct Offer {
+    const char* name;
+    TextKey_Idx title, question;
+    daojuType booster;
+    const char *byBooster, *byVideo;
+};
+
+void addOffer(Node& root, cantingView& view, const Offer& offer) {
+    Node& panel = ui::panel(root, offer.name, {.title = offer.title, .size = {500, 400}}).hide();
+    ui::label(panel, "question", {.key = offer.question, .at = {0, 122}, .size = {440, 34}, .fontSize = 26});
+    ui::rays(panel, "rays", {0, 30}, 190);
+    Node& icon = ui::icon(panel, "icon", qzt::Globle::getIconPathByItemType(offer.booster), {0, 30}, 112);
+    ui::label(icon, "num", {.text = "1", .at = {54, -40}, .fontSize = 32, .ink = Ink::Light});
+
+    const Vec2 size{196, 62};
+    ui::label(panel, "byVideo", {.text = offer.byVideo, .at = {-108, -76}, .fontSize = 24, .ink = Ink::Heading});
+    ui::button(panel, "watch",
+               {.key = key_mianfeifuhuo, .at = {-108, -128}, .size = size, .look = Look::Blue, .icon = ui::videoMark})
+        .onTap(view, &cantingView::watchAddDj);
+    ui::label(panel, "byBooster", {.text = offer.byBooster, .at = {108, -76}, .fontSize = 24, .ink = Ink::Heading});
+    ui::button(panel, "use", {.key = key_use, .at = {108, -128}, .size = size, .icon = icon.image().spriteName()})
+        .onTap(view, &cantingView::useFuhuoDj, true);
+    ui::button(panel, "buy", {.key = key_goumai, .at = {108, -128}, .size = size, .icon = "UI/icon/shop"})
+        .onTap(view, &cantingView::butFuHuo);
+    ui::closeButton(panel, "giveUp").onTap(view, &cantingView::closeFuHuo);
+}
+
+Node& buildStopRulePopup(Node& parent) {
+    Node& popup = buildHighlight(parent);
+    ui::rig(popup, "role", {.rig = "chef", .at = {-250, -250}});
+    Node& speech = ui::group(popup, "imgtxtbg", {.at = {90, -10}});
+    Node& bubble = ui::image(speech, "Image", {.sprite = "UI/kit/bubble", .size = {440, 150}});
+    ui::label(bubble, "Text", {.at = {0, 18}, .size = {400, 80}, .fontSize = 30});
+    ui::label(bubble, "hint",
+              {.text = localised("Tap to continue", "点击继续"), .at = {0, -44}, .fontSize = 18, .ink = Ink::Heading});
+    ui::image(bubble, "tail", {.sprite = "UI/kit/bubble_tail", .at = {-225, -30}});
+    return popup;
+}
+
+/// An icon with its figure, child 0, to the right.
+Node& addFigure(Node& parent, std::string name, std::string sprite, Vec2 at, float textWidth) {
+    Node& icon = ui::icon(parent, std::move(name), std::move(sprite), at, 46);
+    ui::label(icon, "num",
+              {.at = {30 + textWidth / 2, 0},
+               .size = {textWidth, 40},
+               .fontSize = 30,
+               .ink = Ink::Gold,
+               .align = Align::Left});
+    return icon;
+}
+
+/// A line of the bill: child 0 is its figure.
+void addBillLine(Node& bill, const char* name, TextKey_Idx caption, const char* sprite, float y) {
+    Node& line = ui::image(bill, name, {.sprite = "UI/kit/card_light", .at = {0, y}, .size = {380, 52}});
+    ui::label(line, "num", {.at = {120, 1}, .size = {100, 36}, .fontSize = 28, .align = Align::Right});
+    ui::icon(line, "icon", sprite, {-156, 1}, 36);
+    ui::label(line, "caption", {.key = caption, .at = {-34, 1}, .size = {190, 32}, .align = Align::Left});
+}
+
+void addBill(Node& body) {
+    Node& bill = ui::group(body, "rewardDes", {.at = {contentX, 0}});
+    addBillLine(bill, "order", key_wanchengdingdan, "UI/icon/plate", 126);
+    addBillLine(bill, "combo", key_lianjijiangli, "UI/icon/combo", 68);
+    Node& total = ui::image(bill, "reward", {.sprite = "UI/kit/card_gold", .at = {0, -20}, .size = {380, 108}});
+    Node& prizes = ui::row(total, "prizes", {.at = {-44, -14}, .cellSize = {160, 46}});
+    addFigure(prizes, "coin", incoType::coinIco, {0, 0}, 100);
+    addFigure(prizes, "other", incoType::rmbIco, {0, 0}, 80).hide();
+    ui::label(total, "caption", {.key = key_zuizhongjiangli, .at = {0, 31}});
+}
+
+void addSuccessButtons(Node& body, canting& level, cantingView& view) {
+    // The reward of a doubling video moves the lone remaining button to this depth, in the middle.
+    constexpr float depth = -89.6f;
+    const Vec2 size{184, 62};
+    Node& buttons = ui::group(body, "buttons", {.at = {contentX, buttonsY - depth}});
+    view.m_shengyuNum =
+        ui::label(buttons, "remaining", {.at = {0, depth + 56}, .size = {380, 26}, .fontSize = 19, .ink = Ink::Heading})
+            .label();
+    level.m_doubleBut =
+        ui::button(
+            buttons, "getRewardBut",
+            {.key = key_shuangbeijiangli, .at = {-98, depth}, .size = size, .look = Look::Gold, .icon = ui::videoMark})
+            .onTap(level, &canting::watch);
+    ui::button(buttons, "upgradeRes",
+               {.key = key_shengji, .at = {-98, depth}, .size = size, .look = Look::Blue, .icon = "UI/icon/upgrade"})
+        .onTap(view, &cantingView::openUpgradeView);
+    level.m_nextBut = ui::button(buttons, "next", {.key = key_xiayiguan, .at = {98, depth}, .size = size})
+                          .onTap(view, &cantingView::nextLevel);
+
+    Node& extras = ui::row(body, "extras", {.at = {chefPlace.x + 4, buttonsY}, .spacing = {6, 0}});
+    const auto addExtra = [&](const char* name, void (cantingView::*action)()) -> Node& {
+        return ui::button(extras, name, {.size = {54, 54}, .look = Look::Blue, .icon = std::string("UI/icon/") + name})
+            .onTap(view, action);
+    };
+    addExtra("replay", &cantingView::resetGame);
+    addExtra("share", &cantingView::showShared);
+    view.m_pingLunBut = addExtra("rate", &cantingView::showPingLun);
+}
+
+void addStars(Node& root) {
+    Node& stars = ui::group(root, "tx", {.at = {0, 234}});
+    for (const int side : {-1, 0, 1}) {
+        Node& star = ui::group(stars, "star", {.at = {side * 84, side ? -6 : 6}}).hide();
+        ui::icon(star, "icon", "UI/icon/star", {0, 0}, side ? 68 : 88).setRotation(side * -14.f);
+        ui::rig(star, "sparkle", {.rig = "fx_sparkle", .clip = "animation", .loop = false});
+        star.add<WhenShown>([side](Node& node) { popIn(node, 0.35f).delay(0.15f * (side + 1)); });
+    }
+}
+
+void addBoosterHints(Node& body, djDes& descriptions) {
+    ui::label(body, "hint",
+              {.text = localised("These boosters can help", "这些道具可以帮到你"),
+               .at = {contentX, 0},
+               .fontSize = 20,
+               .ink = Ink::Heading});
+    Node& row = ui::row(body, "boosters", {.at = {contentX, -62}, .spacing = {14, 0}});
+    for (int page = 0; page < int(std::size(describedBoosters)); ++page) {
+        const daojuType booster = describedBoosters[page];
+        Node& tile =
+            ui::pictureButton(row, "dj" + std::to_string(booster), {.sprite = "UI/kit/card_light", .size = {82, 82}});
+        ui::icon(tile.onTap(descriptions, &djDes::showSelect, page), "icon",
+                 qzt::Globle::getIconPathByItemType(booster), {0, 1}, 58);
+        ui::icon(tile, "info", "UI/icon/info", {32, 32}, 26);
+    }
+}
+
+}  // namespace
+
+void addReviveOffer(Node& canvas, cantingView& view) {
+    Node& root = ui::dim(canvas, "revive").hide();
+    view.m_fuhuOPancel = root;
+    addOffer(root, view,
+             {"time", key_shijianbuzu, key_xiangyaoewaide30miaoshijian, DAOJU_ADDTIME,
+              isChinese() ? "+30秒" : "+30 seconds", isChinese() ? "+15秒" : "+15 seconds"});
+    addOffer(root, view,
+             {"num", key_kerenbuzu, key_xiangyaoewaidekeren, DAOJU_ADDMAN, isChinese() ? "+3位客人" : "+3 customers",
+              isChinese() ? "+2位客人" : "+2 customers"});
+}
+
+void addStopRulePopup(Node& canvas, cantingView& view) {
+    view.m_showTipFail = ui::screen(canvas, "stopRule").hide();
+    // The highlight lets touches through its hole, and nothing under it may be used any more.
+    view.m_showTipFail->onTap(view, &cantingView::hideFailTip);
+    view.failTip = buildStopRulePopup;
+}
+
+void addFailPanel(Node& canvas, cantingView& view, djDes& descriptions) {
+    Node& root = ui::dim(canvas, "fail").hide();
+    view.m_gameFail = root;
+    Node& body = ui::panel(root, "data", {.title = key_shibaile, .at = {0, -10}, .size = resultSize});
+    ui::rig(root, "gloom", {.rig = "fx_smoke", .clip = "animation", .at = chefPlace + Vec2(0, 240)}).hide();
+    ui::rig(body, "role", {.rig = "chef", .at = chefPlace - Vec2(0, 50), .scale = 0.95f});
+
+    ui::image(body, "tray", {.sprite = "UI/kit/card", .at = {contentX, 90}, .size = {380, 126}});
+    Node& cells = ui::row(body, "getReward", {.at = {contentX, 110}, .cellSize = {112, 60}});
+    for (const char* name : {"target", "limit", "stop"}) {
+        ui::label(ui::icon(cells, name, "", {0, 0}, 60).hide(), "num",
+                  {.at = {0, -52}, .size = {124, 34}, .fontSize = 26});
+    }
+    addBoosterHints(body, descriptions);
+
+    const Vec2 size{184, 62};
+    ui::button(body, "upgrade",
+               {.key = key_shengji,
+                .at = {contentX - 98, buttonsY},
+                .size = size,
+                .look = Look::Blue,
+                .icon = "UI/icon/upgrade"})
+        .onTap(view, &cantingView::openUpgradeView);
+    ui::button(body, "retry",
+               {.key = key_chongxintiaozhan, .at = {contentX + 98, buttonsY}, .size = size, .icon = "UI/icon/replay"})
+        .onTap(view, &cantingView::resetLevel);
+    ui::closeButton(body).onTap(view, &cantingView::returnBigMapByCloseBut, false);
+}
+
+void addSuccessPanel(Node& canvas, canting& level, cantingView& view) {
+    Node& root = ui::dim(canvas, "success").hide();
+    view.m_gameSuccess = root;
+    Node& body = ui::panel(root, "data",
+                           {.titleText = localised("Level Complete", "过关啦"), .at = {0, -44}, .size = resultSize});
+    ui::rays(body, "rays", chefPlace + Vec2(0, 150), 230);
+    ui::rig(body, "role", {.rig = "chef", .at = chefPlace, .scale = 0.85f});
+    addBill(body);
+    addSuccessButtons(body, level, view);
+    ui::closeButton(body).onTap(view, &cantingView::returnBigMapByCloseBut, true);
+    ui::rig(body, "tx2", {.rig = "fx_confetti", .clip = "animation", .at = {0, 44}}).hide();
+    addStars(root);
+}
