@@ -93,7 +93,9 @@ void zhushi::setImage(int index) {
 }
 
 void zhushi::completeAnim() {
-    for (const char* flag : {"isBingjiling", "isyimian", "ismifan"}) node().get<Animator>().setFlag(flag, false);
+    auto* animator = node().tryGet<Animator>();
+    if (!animator) return;
+    for (const char* flag : {"isBingjiling", "isyimian", "ismifan"}) animator->setFlag(flag, false);
 }
 
 bool zhushi::isEmptyCup() const {

@@ -98,7 +98,7 @@ private:
     Node* freePlate() const;
     void showAlone() const;
     void showRecipe(const std::vector<int>& recipe);
-    std::string layerPicture(int ingredient) const;
+    void showLayers(const std::vector<int>& recipe) const;
     void pourSauce(int ingredient);
 
     bool isPlayHu = false;   // the burnt sound has played

@@ -14,26 +14,14 @@
 #include "kitchen/plate_row.hpp"
 #include "kitchen/recipe_book.hpp"
 #include "kitchen/upgrades.hpp"
+#include "level/dish_picture.hpp"
 
 using namespace kitchen;
 
 namespace {
 
-constexpr const char* layersPath = "allFood/food";
-
-bool holds(const std::vector<int>& ingredients, int ingredient) {
-    return std::ranges::find(ingredients, ingredient) != ingredients.end();
-}
-
 bool needsIceCream(int ingredient) {
     return ingredient >= FOODTYPE_CAOMEIJIANG && ingredient <= FOODTYPE_YINGTAO;
-}
-
-/// These have one picture on a plate, whatever their level.
-bool hasOneLook(int ingredient) {
-    return ingredient == FOODTYPE_PEIGEN || ingredient == FOODTYPE_YANGCONG || ingredient == FOODTYPE_JIEMOJIANG ||
-           (ingredient >= FOODTYPE_CAOMEIJIANG && ingredient <= FOODTYPE_PUTAOJIANG) ||
-           (ingredient >= FOODTYPE_HULUOBO && ingredient <= FOODTYPE_NONGTANGTANGDI);
 }
 
 const char* pourClipOf(int ingredient) {
@@ -63,8 +51,8 @@ bool mayUsePlace(shicaiType base, int place) {
 }  // namespace
 
 void zhushi::startPlated() {
-    node().child(layersPath).child(0).show().image().setSprite(layerPicture(m_shicaiType));
     m_curFood.push_back(id);
+    showLayers(m_curFood);
     isGive = true;
 }
 
@@ -108,7 +96,8 @@ void zhushi::showAlone() const {
 }
 
 bool zhushi::AddMaterial(int ingredient) {
-    if (isLeaving_ || (needsIceCream(ingredient) && !holds(m_curFood, FOODTYPE_BINGJILING))) return false;
+    if (isLeaving_ || (needsIceCream(ingredient) && std::ranges::count(m_curFood, FOODTYPE_BINGJILING) == 0))
+        return false;
     m_curFood.push_back(ingredient);
     const std::vector<Food>& book = foodManager::instance->m_AllFood;
     for (int t = 0; t < int(book.size()); ++t) {
@@ -132,18 +121,17 @@ void zhushi::showRecipe(const std::vector<int>& recipe) {
     GlobeMethod::cliick(node(), 0.15f, 1.2f, 1);
     node().image().setEnabled(false);
     if (isLongxiaOrYu) node().child("panzi").hide();
-    const Node& layers = node().child(layersPath);
-    for (int i = 0; i < int(recipe.size()); ++i) layers.child(i).show().image().setSprite(layerPicture(recipe[i]));
-    // The seaweed's picture has its own rice inside.
-    if (holds(recipe, FOODTYPE_ZICAI)) layers.child(0).hide();
+    showLayers(recipe);
 }
 
-std::string zhushi::layerPicture(int ingredient) const {
-    const std::string folder = pictureFolder(restaurant());
-    if (ingredient == FOODTYPE_HEIJIAOZHI && m_shicaiType == FOODTYPE_NIUPAI) return folder + "i_11_2";
-    const int look = hasOneLook(ingredient) ? 1 : ingredientLevel(ingredient);
-    if (ingredient == FOODTYPE_BINGJILINGBEI) return fmt::format("{}{}_{}_u", folder, ingredient, look);
-    return fmt::format("{}i_{}_{}", folder, ingredient, look);
+/// The same pictures as in an order bubble, but for the pepper sauce on a steak.
+void zhushi::showLayers(const std::vector<int>& recipe) const {
+    const std::vector<std::string> sprites = DishPicture::of(restaurant(), recipe).layers;
+    const Node& layers = node().child("allFood/food");
+    for (int i = 0; i < int(recipe.size()); ++i) {
+        const bool isSteakSauce = recipe[i] == FOODTYPE_HEIJIAOZHI && m_shicaiType == FOODTYPE_NIUPAI;
+        layers.child(i).setActive(!sprites[i].empty()).image().setSprite(isSteakSauce ? "UI/food1/i_11_2" : sprites[i]);
+    }
 }
 
 void zhushi::pourSauce(int ingredient) {

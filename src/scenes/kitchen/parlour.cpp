@@ -15,6 +15,7 @@ namespace stations {
 namespace {
 
 constexpr RestaurantType parlour = RESTAURANT_TYPE_BINGJILING;
+const Vec2 coneTapSize{50, 88};
 
 Node& addCup(Node& holder) {
     zhushi& cup = addBase(holder, {.name = "cup", .restaurant = parlour, .food = FOODTYPE_BINGJILINGBEI});
@@ -43,11 +44,11 @@ void addConeMachine(Node& kitchen) {
     Node& node = ui::image(kitchen, "coneMachine", {.at = {-412, -112}, .size = {180, 170}});
     auto& machine = node.add<yuantongji>();
     machine.yuantong =
-        servedItem<yuantong>("cone", dishMadeOf(parlour, {FOODTYPE_YUANTONGBINGJILING}), {50, 88}, sundaeSize);
+        servedItem<yuantong>("cone", dishMadeOf(parlour, {FOODTYPE_YUANTONGBINGJILING}), coneTapSize, sundaeSize);
     machine.tx = ui::rig(node, "tx", {.rig = "kitchen/cone_swirl", .at = {0, -16}}).hide();
     for (const float x : {0.f, -52.f, 52.f}) {
         const std::string number = std::to_string(machine.createPawn.size());
-        machine.createPawn.emplace_back(ui::group(node, "place" + number, {.at = {x, -16}}));
+        machine.createPawn.emplace_back(ui::group(node, "place" + number, {.at = {x, -16}, .size = coneTapSize}));
         machine.mask.emplace_back(ui::image(node, "ring" + number, {.sprite = "UI/food2/cone_holder", .at = {x, -36}}));
     }
     machine.tm = addGauge(node, {72, 70});

@@ -15,6 +15,7 @@ namespace {
 constexpr RestaurantType deck = RESTAURANT_TYPE_HAIXIAN;
 constexpr const char* bowl = "UI/food3/canting3_5";
 constexpr int potCount = 6;
+const Vec2 glassTapSize{50, 80};
 
 Template seafood(const char* name, shicaiType food) {
     return [=](Node& pot) -> Node& {
@@ -74,14 +75,14 @@ void addJuicer(Node& kitchen) {
         ui::rig(node, look, {.rig = "kitchen/juicer", .skin = look, .clip = "kong"}).hide();
     }
     auto& juicer = node.add<xiguaji>();
-    juicer.m_template = servedItem<xiguazhi>("juice", dishMadeOf(deck, {FOODTYPE_XIGUAZHI}), {50, 80}, {40, 80});
+    juicer.m_template = servedItem<xiguazhi>("juice", dishMadeOf(deck, {FOODTYPE_XIGUAZHI}), glassTapSize, {40, 80});
     juicer.m_timeGm = addGauge(node, {66, 30});
     addWorkingSound(node, "loop_juicer");
     bindTouches(node, juicer, &xiguaji::click);
 
     Node& tray = ui::image(kitchen, "juiceTray", {.sprite = "UI/food3/juice_tray", .at = {-420, -192}});
     for (const float x : {0.f, 54.f, -54.f})
-        ui::group(tray, "place" + std::to_string(tray.childCount()), {.at = {x, 33}});
+        ui::group(tray, "place" + std::to_string(tray.childCount()), {.at = {x, 33}, .size = glassTapSize});
     juicer.pawn = tray;
 }
 

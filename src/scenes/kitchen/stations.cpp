@@ -16,6 +16,10 @@ constexpr int mostLayers = 4;
 /// Seconds from done to burnt, by ingredient level.
 const std::vector<int> burnSeconds{7, 9, 12};
 
+Vec2 dishBox(RestaurantType restaurant) {
+    return restaurant == RESTAURANT_TYPE_BINGJILING ? sundaeSize : dishSize;
+}
+
 device& addDispenser(Node& kitchen, shicaiType ingredient, Vec2 at, Node& target) {
     Node& node = ui::image(kitchen, "bin" + std::to_string(ingredient), {.at = at, .size = binSize});
     ui::image(node, "picture", {.size = binSize});
@@ -94,7 +98,7 @@ Node& addTable(Node& kitchen, RestaurantType restaurant, const TableOptions& opt
     for (int i = 0; i < places; ++i) {
         const Vec2 cell{float(i / 2) - float(options.columns - 1) / 2, float(i % 2) - 0.5f};
         const Vec2 at = cell * options.pitch + Vec2(0, 4);
-        ui::image(row, "place" + std::to_string(i), {.at = at});
+        ui::image(row, "place" + std::to_string(i), {.at = at, .size = dishBox(restaurant)});
         if (i < places - kitchen::portions(options.appliance)) addPadlock(table, at);
     }
     return row;
@@ -107,7 +111,7 @@ Node& addPlateTable(Node& kitchen, RestaurantType restaurant, DeviceType applian
 }
 
 zhushi& addBase(Node& parent, const BaseOptions& options) {
-    const Vec2 size = options.restaurant == RESTAURANT_TYPE_BINGJILING ? sundaeSize : dishSize;
+    const Vec2 size = dishBox(options.restaurant);
     Node& node = ui::image(parent, options.name, {.size = size});
     addPlatedLook(node, options.plate, size);
     addGauge(node, {34, 26}, 0.9f);

@@ -1,0 +1,211 @@
+#include "engine/ui/button.hpp"
+#include "framework/data/constants.hpp"
+#include "framework/data/game_data.hpp"
+#include "kitchen/batch_machines.hpp"
+#include "kitchen/lessons.hpp"
+#include "kitchen/rice_cooker.hpp"
+#include "kitchen/sauce_machine.hpp"
+#include "kitchen/upgrades.hpp"
+#include "kitchen_test.hpp"
+#include "scenes/kit/kit.hpp"
+
+namespace {
+
+class Stations : public KitchenTest {
+protected:
+    int count(const std::string& name) { return int(game.nodes(name).size()); }
+};
+
+TEST_F(Stations, HoldAsMuchAsTheUpgradeWindowPromises) {
+    struct Case {
+        int level;
+        DeviceType appliance;
+        const char* item;
+        const char* source;  ///< What to tap for more, if it does not come by itself.
+    };
+    const Case cases[]{
+        {parlourLevel, DEVICE_ZHIZUOTAI, "cup"},
+        {parlourLevel, DEVICE_YUANTONGJIQI, "cone"},
+        {steakLevel, DEVICE_HONGJIUJI, "glass"},
+        {steakLevel, DEVICE_PANZI, "plates/plate"},
+        {steakLevel, DEVICE_KAOROUJIA, "steak", "bin0"},
+        {steakLevel, DEVICE_MIANGUO, "pasta", "bin2"},
+        {seafoodLevel, DEVICE_ZHIZOTAI3, "plates/plate"},
+        {seafoodLevel, DEVICE_ZHUGUO3, "fish", "bin18"},
+        {seafoodLevel, DEVICE_ZHAZHIJI, "juice", "juicer"},
+        {sushiLevel, DEVICE_ZHUOBAN, "plates/plate"},
+        {sushiLevel, DEVICE_DOUFUTANGJINum, "bowl"},
+    };
+    for (const auto& [level, appliance, item, source] : cases) {
+        for (int upgrades = 1; upgrades <= maxUpgradeLevel; ++upgrades) {
+            open({.level = level, .upgrades = upgrades});
+            for (int i = 0; source && i < 8; ++i) game.tap(source);
+            game.wait(12);
+            EXPECT_EQ(count(item), kitchen::portions(appliance)) << "appliance " << appliance << " at " << upgrades;
+        }
+    }
+}
+
+TEST_F(Stations, EveryUpgradeRaisesAPriceSavesTimeOrMakesRoom) {
+    for (int level = 1; level < maxUpgradeLevel; ++level) {
+        for (const auto& [id, row] : tables().foodUpgrade) {
+            EXPECT_TRUE(id == FOODTYPE_MIFAN || row.money.at(level) > row.money.at(level - 1)) << row.name;
+        }
+        for (const auto& [id, row] : tables().deciveUpgrade) {
+            EXPECT_TRUE(row.time[0] == 0 || row.time.at(level) < row.time.at(level - 1)) << row.name;
+            EXPECT_TRUE(row.num[0] == 0 || row.num.at(level) > row.num.at(level - 1)) << row.name;
+            EXPECT_GT(row.time[0] + row.num[0], 0) << row.name;
+        }
+    }
+}
+
+TEST_F(Stations, AppearInTheLevelThatTeachesThem) {
+    const std::pair<int, const char*> arrivals[]{{3, "bin14"},    {5, "sauce12/one"}, {21, "wine0"}, {22, "bin3"},
+                                                 {25, "bin2"},    {27, "bin5"},       {41, "bin20"}, {43, "bin19"},
+                                                 {43, "stock25"}, {61, "bin28"}};
+    for (const auto& [level, station] : arrivals) {
+        open({.level = level - 1});
+        EXPECT_FALSE(game.visible(station)) << station;
+        open({.level = level});
+        EXPECT_TRUE(game.visible(station)) << station;
+    }
+}
+
+TEST_F(Stations, FreezerRefillsOnATapAndSpendsOnlyTheScoopsThatLand) {
+    open({});
+    auto& freezer = station<bingguiDevice>("freezer");
+    game.wait(10);
+    EXPECT_EQ(freezer.m_curNum, 0);
+    game.tap("freezer");
+    const double start = engine().time();
+    game.wait(2);
+    game.tap("freezer");
+    game.untilTrue([&] { return freezer.m_curNum > 0; });
+    EXPECT_NEAR(engine().time() - start, kitchen::workSeconds(DEVICE_BINGGUI), fewFrames);
+    for (int i = 0; i < 5; ++i) game.tap("freezer");
+    EXPECT_EQ(freezer.m_curNum, kitchen::portions(DEVICE_BINGGUI) - int(plated().size()));
+}
+
+TEST_F(Stations, SauceMachineGivesTwoPortionsAndThenMakesThePlayerWait) {
+    open({.upgrades = 2});
+    for (int i = 0; i < 3; ++i) add(FOODTYPE_BINGJILING);
+    auto& machine = station<guojiangjiDevice>("sauce11");
+    ASSERT_EQ(machine.readyPortions(), 2);
+    game.tap("sauce11");
+    const double firstUse = engine().time();
+    game.tap("sauce11");
+    game.tap("sauce11");
+    EXPECT_EQ(plated()[1]->dishId(), 1);
+    EXPECT_EQ(plated()[2]->dishId(), 13);
+    game.untilTrue([&] { return machine.readyPortions() > 0; });
+    EXPECT_NEAR(engine().time() - firstUse, kitchen::workSeconds(DEVICE_GUOJIANGJI), fewFrames);
+}
+
+TEST_F(Stations, SaucePortionLastsUntilADishTakesIt) {
+    open({});
+    Node& node = ui::group(game.node("kitchen"), "portion", {.at = {440, -250}, .size = {48, 48}});
+    auto& portion = node.add<guojiang>();
+    portion.m_FoodId = FOODTYPE_PUTAOJIANG;
+    portion.m_SpawnPos = game.node("plates");
+    node.onTap(portion, &guojiang::Click);
+    game.step();
+    game.tap("portion");
+    add(FOODTYPE_BINGJILING);
+    game.tap("portion");
+    EXPECT_EQ(plated()[0]->dishId(), 3);
+    EXPECT_FALSE(game.visible("portion"));
+}
+
+TEST_F(Stations, ConeMachineStartsAgainOnlyAfterItsLastCone) {
+    open({.upgrades = 2, .orders = {{0, 0}}});
+    waitForOrder(0);
+    game.tap(make(0));
+    game.wait(10);
+    EXPECT_EQ(count("cone"), 1);
+    game.tap("cone");
+    EXPECT_NEAR(secondsUntil([&] { return count("cone") == 2; }), kitchen::workSeconds(DEVICE_YUANTONGJIQI), fewFrames);
+}
+
+TEST_F(Stations, JuicerFillsOnlyTheEmptyPlaces) {
+    open({.level = seafoodLevel, .upgrades = 3, .orders = {{0}}});
+    waitForOrder(0);
+    game.tap(make(0));
+    game.wait(10);
+    EXPECT_EQ(count("juice"), 2);
+    game.tap("juicer");
+    game.wait(10);
+    EXPECT_EQ(count("juice"), 3);
+}
+
+TEST_F(Stations, AnyWineTapServesTheFirstGlassWhichIsThenPouredAgain) {
+    open({.level = steakLevel, .upgrades = 2, .orders = {{0}}});
+    waitForOrder(0);
+    make(0);
+    game.tap(game.node("wine1/water").canvasRect().center());
+    EXPECT_GT(stage().m_curMoney, 0);
+    game.wait(1);
+    EXPECT_FALSE(game.visible("wine0/glass"));
+    EXPECT_TRUE(game.visible("wine1/glass"));
+    game.untilVisible("wine0/glass", kitchen::workSeconds(DEVICE_HONGJIUJI));
+}
+
+TEST_F(Stations, MisoPotCooksAgainOnceItsBowlIsServed) {
+    open({.level = sushiLevel, .orders = {{0}}});
+    waitForOrder(0);
+    game.tap(make(0));
+    game.wait(1);
+    EXPECT_NEAR(1 + secondsUntil([&] { return game.visible("bowl"); }), 0.1 + kitchen::workSeconds(DEVICE_DOUFUTANGJI),
+                fewFrames);
+}
+
+TEST_F(Stations, RiceStaysInTheCookerWhileEveryPlateIsTaken) {
+    open({.level = sushiLevel});
+    for (int i = 0; i < 4; ++i) plate(FOODTYPE_MIFAN);
+    EXPECT_EQ(count("rice"), 2);
+    EXPECT_EQ(station<mifanguoDevice>("riceCooker").m_curNum, kitchen::portions(DEVICE_MIFANGUO) - 2);
+}
+
+TEST_F(Stations, WorkFastWithTheMagicPan) {
+    struct Case {
+        int level;
+        const char* machine;
+        double seconds;
+    };
+    for (const auto& [level, machine, seconds] :
+         {Case{parlourLevel, "freezer", 1}, Case{seafoodLevel, "stock24", 1}, Case{seafoodLevel, "juicer", 1.5},
+          Case{sushiLevel, "riceCooker", 1.2}}) {
+        open({.level = level, .boosters = {DAOJU_KUAISHU}});
+        game.wait(3);
+        game.tap(machine);
+        const Image& ring = game.node(machine).findDeep("fill")->image();
+        game.wait(0.5);
+        EXPECT_NEAR(ring.fillAmount, 0.5 / seconds, 0.04) << machine;
+    }
+}
+
+TEST_F(Stations, IgnoreTapsThatComeBeforeTheTutorialAsksForThem) {
+    struct Case {
+        int level;
+        const char* station;
+        int step, firstAllowedSubStep;
+        const char* signOfWork;
+    };
+    const Case cases[]{{0, "freezer", lesson::firstSundae, 2, "freezer/timer"},
+                       {20, "bin0", lesson::steak, 1, "steak"},
+                       {25, "bin2", lesson::steak, 4, "pasta"},
+                       {22, "bin0", lesson::sideDish, 1, "steak"}};
+    for (const auto& [level, station, step, allowed, signOfWork] : cases) {
+        open({.level = level});
+        game.step();
+        kitchen::tutor().m_curStep = step;
+        kitchen::tutor().isCompleete = false;
+        for (const int subStep : {allowed - 1, allowed}) {
+            kitchen::tutor().m_teachNum = subStep;
+            game.tap(station);
+            game.wait(0.3);
+            EXPECT_EQ(game.visible(signOfWork), subStep == allowed) << "step " << step << ", sub-step " << subStep;
+        }
+    }
+}
+
+}  // namespace
