@@ -23,7 +23,8 @@ struct Wording {
 constexpr struct {
     Wording name, remark;
 } costumes[] = {
-    {{"Chef's Whites", "厨师服"}, {"Where every great chef begins. No bonuses, just talent.", "每位大厨的起点。没有加成，全凭手艺。"}},
+    {{"Chef's Whites", "厨师服"},
+     {"Where every great chef begins. No bonuses, just talent.", "每位大厨的起点。没有加成，全凭手艺。"}},
     {{"Home Run", "棒球帽"}, {"A lucky cap.", "带来好运的帽子。"}},
     {{"Home Cook", "主妇"}, {"Just like home.", "家的味道。"}},
     {{"Maid", "女仆"}, {"At your service!", "竭诚为您服务！"}},
@@ -59,11 +60,13 @@ void addRoom(Node& root, clothView& view) {
     }
     ui::image(room, "alcove", {.sprite = "UI/cloth/alcove", .at = {stageX + 4, 43}});
     ui::image(room, "podium", {.sprite = "UI/cloth/podium", .at = {stageX + 4, -203}});
-    view.m_role = ui::rig(room, "chef", {.rig = "chef", .at = {stageX + 4, -190}, .scale = 1.1f, .unscaled = true}).rig();
+    view.m_role =
+        ui::rig(room, "chef", {.rig = "chef", .at = {stageX + 4, -190}, .scale = 1.1f, .unscaled = true}).rig();
 }
 
 void addTopBar(Node& root, clothView& view) {
-    ui::button(root, "back", {.at = {-474, 252}, .size = {60, 56}, .look = ui::Look::Blue, .icon = "UI/icon/back"}).onTap(view, &clothView::returnMap);
+    ui::button(root, "back", {.at = {-474, 252}, .size = {60, 56}, .look = ui::Look::Blue, .icon = "UI/icon/back"})
+        .onTap(view, &clothView::returnMap);
     Node& coins = addWallet(root, "coins", incoType::coinIco, {-338, 262}, 150);
     Node& diamonds = addWallet(root, "diamonds", incoType::rmbIco, {-158, 262}, 140);
     coins.child("add").onTap(view, &clothView::showShop, shopView::coinTab);
@@ -81,9 +84,11 @@ void addSlot(Node& slots, clothView& view, int index, int costume) {
     ui::image(slot, "shelf", {.sprite = "UI/kit/pill", .at = {0, tagY}, .size = {96, 30}});
     ui::image(slot, "mask", {.sprite = "UI/cloth/selected", .size = size + Vec2(10, 10)});
 
-    ui::label(ui::icon(slot, "icon", "", {-30, tagY}, 24), "price", {.at = {41, 0}, .size = {60, 24}, .fontSize = 19, .ink = ui::Ink::Light});
+    ui::label(ui::icon(slot, "icon", "", {-30, tagY}, 24), "price",
+              {.at = {41, 0}, .size = {60, 24}, .fontSize = 19, .ink = ui::Ink::Light});
     auto tag = [&](const char* name, std::string text, ui::Ink ink) -> Node& {
-        return ui::label(slot, name, {.text = std::move(text), .at = {0, tagY}, .size = {88, 24}, .fontSize = 18, .ink = ink});
+        return ui::label(slot, name,
+                         {.text = std::move(text), .at = {0, tagY}, .size = {88, 24}, .fontSize = 18, .ink = ink});
     };
     tag("hava", textOf(key_yiyongyou), ui::Ink::Light);
     ui::icon(tag("hasEquip", textOf(key_yichuandai), ui::Ink::Gold), "tick", "UI/icon/tick", {36, 98}, 28);
@@ -93,8 +98,10 @@ void addSlot(Node& slots, clothView& view, int index, int costume) {
 }
 
 void addCabinet(Node& root, clothView& view) {
-    Node& cabinet = ui::panel(root, "cabinet", {.title = key_yigui, .at = {264, -28}, .size = {488, 504}, .ribbonWidth = 320});
-    Node& slots = ui::grid(cabinet, "slots", {.at = {0, -9}, .size = {434, 424}, .spacing = {6, 8}, .cellSize = {104, 136}, .columns = 4});
+    Node& cabinet =
+        ui::panel(root, "cabinet", {.title = key_yigui, .at = {264, -28}, .size = {488, 504}, .ribbonWidth = 320});
+    Node& slots = ui::grid(
+        cabinet, "slots", {.at = {0, -9}, .size = {434, 424}, .spacing = {6, 8}, .cellSize = {104, 136}, .columns = 4});
     std::map<int, int> costumeAt;
     for (const auto& [id, costume] : tables().clothData) costumeAt[costume.m_showIdx] = id;
     for (const auto& [index, id] : costumeAt) addSlot(slots, view, index, id);
@@ -109,8 +116,9 @@ void addBonusRows(Node& card, clothView& view) {
         Node& row = ui::image(rows, "bonus_" + to_string(index), {.sprite = "UI/kit/card", .size = {176, 46}});
         row.onTap(view, &clothView::clickDown, index);
         ui::icon(row, "icon", std::string("UI/icon/") + bonus.icon, {-68, 1}, 30);
-        ui::label(row, "name", {.text = bonus.name.text(), .at = {-2, 1}, .size = {94, 40}, .fontSize = 17, .align = Align::Left});
-        ui::label(row, "num", {.at = {63, 1}, .size = {42, 30}, .fontSize = 21, .ink = ui::Ink::Gold});
+        ui::label(row, "name",
+                  {.text = bonus.name.text(), .at = {-2, 1}, .size = {94, 40}, .fontSize = 17, .align = Align::Left});
+        ui::label(row, "num", {.at = {63, 1}, .size = {42, 30}, .fontSize = 23});
 
         Node& bubble = ui::image(row, "des", {.sprite = "UI/kit/bubble", .at = {-216, 0}, .size = {230, 76}});
         ui::image(bubble, "tail", {.sprite = "UI/kit/bubble_tail", .at = {121, 0}}).setRotation(Vec3(0, 180, 0));
@@ -126,16 +134,31 @@ void addDetails(Node& root, clothView& view) {
     for (const auto& costume : costumes) {
         Node& caption = ui::group(*view.captions, "caption");
         ui::label(caption, "name", {.text = costume.name.text(), .at = {0, 172}, .size = {170, 34}, .fontSize = 26});
-        ui::label(caption, "remark", {.text = costume.remark.text(), .at = {0, 92}, .size = {172, 110}, .fontSize = 18, .ink = ui::Ink::Heading}).label().alignTop = true;
+        ui::label(
+            caption, "remark",
+            {.text = costume.remark.text(), .at = {0, 92}, .size = {172, 110}, .fontSize = 18, .ink = ui::Ink::Heading})
+            .label()
+            .alignTop = true;
     }
     addBonusRows(card, view);
 
     const Vec2 place{0, -152}, size{160, 56};
-    view.button_buy = ui::button(card, "buy", {.key = key_goumai, .at = place, .size = size}).onTap(view, &clothView::buyCloth);
-    view.button_chuan = ui::button(card, "wear", {.key = key_chuandai, .at = place, .size = size, .look = ui::Look::Blue}).onTap(view, &clothView::chuan);
+    view.button_buy =
+        ui::button(card, "buy", {.key = key_goumai, .at = place, .size = size}).onTap(view, &clothView::buyCloth);
+    view.button_chuan =
+        ui::button(card, "wear", {.key = key_chuandai, .at = place, .size = size, .look = ui::Look::Blue})
+            .onTap(view, &clothView::chuan);
     view.button_have = addDoneMark(card, "wearing", key_yichuandai, {place, {120, 40}});
-    view.packHint = ui::label(card, "packHint", {.text = localised("Comes with the Christmas Pack in the shop", "在商店购买\n圣诞礼包即可获得"), .at = place + Vec2(0, 8), .size = {168, 80}, .fontSize = 19});
-    view.button_reset = ui::button(root, "reset", {.at = {-474, -250}, .size = {56, 52}, .look = ui::Look::Blue, .icon = "UI/icon/replay"}).onTap(view, &clothView::Reset);
+    view.packHint =
+        ui::label(card, "packHint",
+                  {.text = localised("Comes with the Christmas Pack in the shop", "在商店购买\n圣诞礼包即可获得"),
+                   .at = place + Vec2(0, 8),
+                   .size = {168, 80},
+                   .fontSize = 19});
+    view.button_reset =
+        ui::button(root, "reset",
+                   {.at = {-474, -250}, .size = {56, 52}, .look = ui::Look::Blue, .icon = "UI/icon/replay"})
+            .onTap(view, &clothView::Reset);
 }
 
 Node& addNotice(Node& root, const char* name, const char* picture, TextKey_Idx words) {
@@ -149,12 +172,14 @@ Node& addNotice(Node& root, const char* name, const char* picture, TextKey_Idx w
 void addNotices(Node& root, clothView& view) {
     view.mask = ui::dim(root, "mask").hide();
     Node& poor = addNotice(root, "needMoney", "UI/shop/coins_1", key_huobibuzu);
-    ui::button(poor, "toShop", {.key = key_shangdian, .at = {0, -90}, .size = {170, 56}, .icon = "UI/icon/shop"}).onTap(view, &clothView::needMoney);
+    ui::button(poor, "toShop", {.key = key_shangdian, .at = {0, -90}, .size = {170, 56}, .icon = "UI/icon/shop"})
+        .onTap(view, &clothView::needMoney);
     ui::closeButton(poor).onTap(view, &clothView::hideTransform, Ref<Node>(poor));
     view.needMoneyTip = poor;
 
     Node& bought = addNotice(root, "purchased", "UI/cloth/hanger", key_goumaichenggong);
-    ui::button(bought, "ok", {.key = key_queding, .at = {0, -90}, .size = {170, 56}}).onTap(view, &clothView::hideTransform, Ref<Node>(bought));
+    ui::button(bought, "ok", {.key = key_queding, .at = {0, -90}, .size = {170, 56}})
+        .onTap(view, &clothView::hideTransform, Ref<Node>(bought));
     view.successBuyTips = bought;
 }
 

@@ -10,6 +10,7 @@
 #include "framework/services/host_bridge.hpp"
 #include "framework/widgets/falling_diamond.hpp"
 #include "scenes/kit/kit.hpp"
+#include "scenes/shop/shop.hpp"
 
 namespace {
 
@@ -85,6 +86,7 @@ void addAccountDialog(Node& canvas, StartView& view) {
 void buildStart(Scene& scene) {
     Node& canvas = *scene.canvas;
     StartView& view = canvas.add<StartView>();
+    addRewardPresenter(canvas, canvas);
     addBackdrop(canvas, "backdrop");
     addLoginButtons(canvas, view);
     addSplash(canvas, view);
