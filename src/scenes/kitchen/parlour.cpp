@@ -30,7 +30,7 @@ Node& addCup(Node& holder) {
 }
 
 Node& addPrepTable(Node& kitchen) {
-    Node& row = addTable(kitchen, parlour, {.appliance = DEVICE_ZHIZUOTAI, .at = {-150, -120}, .pitch = {94, 92}});
+    Node& row = addTable(kitchen, parlour, {.appliance = DEVICE_ZHIZUOTAI, .at = {-150, -122}, .pitch = {92, 89}, .lift = 13});
     row.get<deviceForUse>().m_template = addCup;
     for (Node* place : row.children()) {
         // A cup hangs 20 below its holder's pivot, and the coaster lies under the cup's foot.

@@ -58,6 +58,7 @@ struct TableOptions {
     Vec2 at;
     Vec2 pitch;  ///< From one place to the next, across and up.
     int columns = 3;
+    float lift = 4;  ///< How far the places stand behind the middle of the table.
 };
 /// The table with its row of places, two to a column from the front left. The places have no plates yet.
 Node& addTable(Node& kitchen, RestaurantType restaurant, const TableOptions& options);
