@@ -149,6 +149,14 @@ TEST_F(Stations, AnyWineTapServesTheFirstGlassWhichIsThenPouredAgain) {
     game.untilVisible("wine0/glass", kitchen::workSeconds(DEVICE_HONGJIUJI));
 }
 
+TEST_F(Stations, WineTapDoesNotSellTheGlassThatIsLeaving) {
+    open({.level = steakLevel, .orders = {{0, 0}}});
+    waitForOrder(0);
+    make(0);
+    doubleTap(game.node("wine0/water"));
+    EXPECT_EQ(stage().m_curMoney, tables().foodUpgrade.at(FOODTYPE_HONGJIU).money[0]);
+}
+
 TEST_F(Stations, MisoPotCooksAgainOnceItsBowlIsServed) {
     open({.level = sushiLevel, .orders = {{0}}});
     waitForOrder(0);

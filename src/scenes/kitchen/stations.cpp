@@ -99,7 +99,7 @@ Node& addTable(Node& kitchen, RestaurantType restaurant, const TableOptions& opt
         const Vec2 cell{float(i / 2) - float(options.columns - 1) / 2, float(i % 2) - 0.5f};
         const Vec2 at = cell * options.pitch + Vec2(0, options.lift);
         ui::image(row, "place" + std::to_string(i), {.at = at, .size = dishBox(restaurant)});
-        if (i < places - kitchen::portions(options.appliance)) addPadlock(table, at);
+        if (i < places - kitchen::portions(options.appliance)) addPadlock(table, cell * options.pitch);
     }
     return row;
 }
