@@ -172,6 +172,7 @@ void canting::useMainDaoJu(daojuType id) {
     if (!used) return;
     profile().spend(id, 1);
     report::boosterUsed(ACHNOCANTING_USEDJ_2);
+    if (id == DAOJU_HUIFUYIGE) profile().getAchieve(ACHNOCANTING_USEDJ_1, 1);
 }
 
 bool canting::useCake() {

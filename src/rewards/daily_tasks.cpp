@@ -1,0 +1,184 @@
+#include "rewards/daily_tasks.hpp"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/ui/image.hpp"
+#include "engine/ui/label.hpp"
+#include "framework/data/game_data.hpp"
+#include "framework/profile/player_manager.hpp"
+#include "framework/services/adverts.hpp"
+#include "framework/services/analytics.hpp"
+#include "framework/services/audio_manager.hpp"
+#include "framework/widgets/popup.hpp"
+#include "platform/services.hpp"
+#include "rewards/reward_display.hpp"
+#include "shop/currency_bar.hpp"
+
+namespace {
+
+constexpr int flyingDiamonds = 6;
+
+const dailyTaskItem& itemOf(int slot) {
+    return tables().dailyTaskData.at(profile().dailyTask.at(slot).id);
+}
+
+bool isClaimable(int slot) {
+    const dailyTask& task = profile().dailyTask.at(slot);
+    return !task.isGet && task.target >= itemOf(slot).targetNum;
+}
+
+int claimedTasks() {
+    return int(std::ranges::count_if(profile().dailyTask, [](const auto& slot) { return slot.second.isGet; }));
+}
+
+bool isChestClaimable() {
+    return claimedTasks() >= dailyTestView::tasksForChest && !profile().isGetDailyTaskReward;
+}
+
+void showTask(Node& row, int slot) {
+    const dailyTask& task = profile().dailyTask.at(slot);
+    const dailyTaskItem& item = itemOf(slot);
+    row.child("des").label().setText(item.des);
+    Node& star = row.child("star");
+    star.image().setSprite(task.isGet ? earnedStar : emptyStar);
+    star.child("Text").label().setText(item.des_two);
+    showProgress(star.child("Slider"), star.child("Slider/num"), task.target, item.targetNum);
+    showReward(star.child("reward"), star.child("reward/num"), item.rewardType, item.rewardNum);
+    star.child("go").setActive(!task.isGet && !isClaimable(slot));
+    star.child("but").setActive(isClaimable(slot));
+    star.child("com").setActive(task.isGet);
+}
+
+}  // namespace
+
+void dailyTestView::onCreate() {
+    tx->hide();
+    refreshData();
+}
+
+void dailyTestView::onFrame() {
+    m_timeTxt->setText(getTime());
+}
+
+std::string dailyTestView::getTime() {
+    const DateTime now = platform::now();
+    const int sinceMidnight = 3600 * now.hour() + 60 * now.minute() + now.second();
+    return qzt::Globle::GetTime(float(DateTime::secondsPerDay - sinceMidnight));
+}
+
+void dailyTestView::refreshData() {
+    for (const auto& [slot, task] : profile().dailyTask) showTask(m_dailyTaskPance->child(slot), slot);
+    showChest();
+}
+
+void dailyTestView::showChest() {
+    const int claimed = std::min(claimedTasks(), tasksForChest);
+    const bool isEmptied = claimed == tasksForChest && profile().isGetDailyTaskReward;
+    m_tarImage->setEnabled(!tx->active());
+    m_tarImage->setSprite(isEmptied ? localised("UI/en/task_4", "UI/ch/task_4")
+                                    : "UI/view/ui/task_" + std::to_string(claimed));
+    Node& chest = m_tarImage->node();
+    chest.parent()->child("btn_ad").setActive(isChestClaimable());
+    chest.child(0).setActive(claimed < tasksForChest).label().setText(std::to_string(claimed) + "/3");
+}
+
+void dailyTestView::getRewardTip(int slot) {
+    playClick();
+    m_chosenSlot = slot;
+    const dailyTaskItem& item = itemOf(slot);
+    if (!isBooster(item.rewardType)) return getReward();
+    openPopup(node().child("tip"), 0.35f);
+    Node& body = node().child("tip/smallTip");
+    showReward(body.child("icon"), body.child("num"), item.rewardType, item.rewardNum);
+    body.child("tip").label().setText(djName::getDjName(item.rewardType, -1).value_or(""));
+}
+
+void dailyTestView::getReward() {
+    playClick();
+    if (m_chosenSlot != -1 && isClaimable(m_chosenSlot)) {
+        const dailyTaskItem& item = itemOf(m_chosenSlot);
+        analytics().taskComplete(item.des);
+        profile().grant(item.rewardType, item.rewardNum);
+        profile().dailyTask.at(m_chosenSlot).isGet = true;
+        if (isBooster(item.rewardType)) {
+            hiePawn();
+        } else {
+            celebrate(*this, item.rewardType == DAOJU_COIN ? m_moneyItem : m_RmbItem, map());
+        }
+        refreshData();
+    }
+    profile().saveFile();
+}
+
+void dailyTestView::hiePawn() {
+    playClick();
+    closePopup(node().child("tip"));
+}
+
+void dailyTestView::goTarget(int slot) {
+    static const std::map<int, float> mapPositions{{0, 0.f}, {1, 0.2f}, {2, 0.65f}, {32, 0.78f}};
+    const dailyTaskItem& item = itemOf(slot);
+    if (item.toType == mapPosition) {
+        if (mapPositions.contains(item.toNum)) scrollMap(mapPositions.at(item.toNum));
+    } else if (!go(item.toType, item.toNum)) {
+        showLockedTip();
+    }
+}
+
+void dailyTestView::getGift() {
+    playClick();
+    if (!isChestClaimable()) return;
+    profile().isGetDailyTaskReward = m_isChestUnpaid = true;
+    tx->show();
+    showChest();
+    after(1, &dailyTestView::showGifttx);
+    after(2, &dailyTestView::showGiftGx);
+    after(2.5f, &dailyTestView::showGiftHide);
+}
+
+void dailyTestView::watchAdForReward() {
+    playRewardVideo({*this, &dailyTestView::watchSuccess}, VideoToast::watchFailed);
+}
+
+void dailyTestView::watchSuccess() {
+    setChestMultiplier(2);
+    getGift();
+}
+
+void dailyTestView::setChestMultiplier(int multiplier) {
+    mul = multiplier;
+    node().child("tx").child(0).label().setText("+" + std::to_string(mul * chestDiamonds));
+}
+
+void dailyTestView::showGifttx() {
+    popIn(node().child("tx").show(), 0.35f);
+}
+
+void dailyTestView::showGiftGx() {
+    payChest();
+    for (int i = 0; i < flyingDiamonds; ++i) after(0.08f * float(i), &dailyTestView::createGift);
+}
+
+void dailyTestView::payChest() {
+    if (std::exchange(m_isChestUnpaid, false)) profile().addDiamonds(mul * chestDiamonds);
+}
+
+void dailyTestView::createGift() {
+    playSound("au_Gold2");
+    const Node& counter = map().get<moneyOrPowerView>().m_moneyTip->child("zuanshi").child(0);
+    Node& diamond = instantiate(m_flyingDiamond, node().child("tx")).setPosition(Vec3(0)).setScale(1.5f);
+    tween::moveWorld(diamond, counter.worldPosition(), 0.35f).thenDestroy();
+}
+
+void dailyTestView::showGiftHide() {
+    node().child("tx").hide();
+    tx->hide();
+    setChestMultiplier(1);
+    showChest();
+}
+
+void dailyTestView::close() {
+    playClick();
+    dismissPopup(root());
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "rewards/goal_screen.hpp"
+
+/// Today's four tasks and the chest that three of them open. The profile draws and counts the tasks; this pays them.
+class dailyTestView : public GoalScreen {
+public:
+    static constexpr int tasksForChest = 3;
+    static constexpr int chestDiamonds = 30;
+
+    Ref<Node> m_dailyTaskPance;  // a row for each slot
+    Ref<Label> m_timeTxt;
+    Ref<Image> m_tarImage;            // the chest; its child 0 is the count and its sibling "btn_ad" the video
+    Ref<Node> tx;                     // the chest while it opens
+    Template m_moneyItem, m_RmbItem;  // bursts of coins and of diamonds
+    Template m_flyingDiamond;
+
+    void onCreate() override;
+    void onFrame() override;
+    /// Pays a chest that is still opening.
+    void onDestroy() override { payChest(); }
+    void close() override;
+
+    /// The time to midnight as "HH:MM:SS".
+    static std::string getTime();
+
+    /// Claims the task of a slot; a booster is shown in a popup first.
+    void getRewardTip(int slot);
+    /// Pays the task chosen last, once.
+    void getReward();
+    void hiePawn();
+    void goTarget(int slot);
+
+    /// Opens the chest if it has been earned.
+    void getGift();
+    /// Asks for the video that opens it at double value.
+    void watchAdForReward();
+
+private:
+    void refreshData();
+    void showChest();
+
+    void watchSuccess();
+    void setChestMultiplier(int multiplier);
+    void showGifttx();
+    void showGiftGx();
+    void createGift();
+    void showGiftHide();
+    void payChest();
+
+    int m_chosenSlot = -1;
+    int mul = 1;  // of the chest
+    bool m_isChestUnpaid = false;
+};
