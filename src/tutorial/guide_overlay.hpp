@@ -7,6 +7,7 @@ class GuidView : public Component {
 public:
     Ref<Node> xuxian;  // the dashed frame
     Ref<Node> mTarget;
+    Ref<Node> m_Role, m_tip, mTxtPanel;  // the character, her bubble and its text
 
     /// Frames an object of the canvas.
     void setTargetObject(Node& obj, Node& mCanvas, bool hastweener);

@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+void teachManager::setTeachStep(int step) {
+    if (m_curIndex != -1 && !isCompleete) return;
+    m_curIndex = indexOf(step);
+    isCompleete = false;
+    m_curStep = step;
+}
+
 bool teachManager::addSteNumTwo() {
     if (!m_curGm) return false;
     m_curGm->destroy();

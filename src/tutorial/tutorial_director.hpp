@@ -54,6 +54,8 @@ public:
     std::vector<teachNum> m_TeaccList;
     std::vector<int> m_curTeachStep;  // the step of each entry of m_TeaccList
     Ref<Node> m_mask;                 // catches touches between guides
+    Template m_teachGm;               // the guide
+    Ref<Node> m_canvas;               // its parent
 
     int m_curStep = lesson::none;
     int m_teachNum = 0;          // the sub-step
@@ -64,6 +66,8 @@ public:
 
     void onCreate() override { instance = this; }
 
+    /// Starts a step, unless another is running.
+    void setTeachStep(int step);
     /// Completes the current sub-step in answer to something that happened in the game; false if none was due.
     bool addSteNumTwo();
     bool clickTeach() { return addSteNumTwo(); }
