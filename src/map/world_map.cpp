@@ -1,0 +1,175 @@
+#include "map/world_map.hpp"
+
+#include <cmath>
+
+#include "engine/engine.hpp"
+#include "engine/rig.hpp"
+#include "engine/tween.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/slider.hpp"
+#include "framework/app/app_controller.hpp"
+#include "framework/data/game_data.hpp"
+#include "framework/profile/player_manager.hpp"
+#include "framework/services/object_pool.hpp"
+#include "map/restaurant_gates.hpp"
+#include "platform/services.hpp"
+#include "shop/weekly_card.hpp"
+#include "tutorial/guide_overlay.hpp"
+#include "tutorial/tutorial_director.hpp"
+
+namespace {
+
+constexpr int pooledDiamonds = 40;
+/// The levels below this one are all on the first screen of the map.
+constexpr int firstScrolledLevel = 6;
+/// How far right of the first level's place on the screen the chef is put.
+constexpr float scrollLead = 150;
+
+// Highest unlocked levels at which something happens on arrival.
+constexpr int wardrobeLevel = 3;
+constexpr int quietLevel = 7;  // nothing opens by itself
+constexpr int signInLevel = 8;
+
+/// This level is offered only once the player has learnt to upgrade.
+constexpr int levelAfterUpgradeLesson = 3;
+constexpr int firstCostume = 1;
+
+bool hasJustEarned(const RestaurantGate& gate) {
+    return gate.stars() == gate.starsNeeded || gate.stars() == gate.starsNeeded + 1;
+}
+
+bool canClaim(const dailyTask& task) {
+    return !task.isGet && task.target >= tables().dailyTaskData.at(task.id).targetNum;
+}
+
+bool canClaim(const achIsTar& record) {
+    const auto tier = std::ranges::find(record.isTarget, false);
+    return tier != record.isTarget.end() &&
+           record.curVal >= tables().achieveData.at(record.id).achTarVal.at(tier - record.isTarget.begin());
+}
+
+template <class Records>
+bool canClaimAny(const Records& records) {
+    return std::ranges::any_of(records, [](const auto& entry) { return canClaim(entry.second); });
+}
+
+}  // namespace
+
+void releaseInputLock() {
+    engine().scene().input->setEnabled(true);
+}
+
+void bigMapView::initMapView() {
+    GameobjectPool::getIntance().addPools("rmbEft", pooledDiamonds);
+    m_marivendBut->rig().play(isChinese() ? "animation2" : "animation", true);
+    dressChef();
+    app().saveFiles();
+    releaseInputLock();
+    m_clothButton->setActive(profile().m_curGqNuM >= wardrobeLevel);
+    if (isShowUnlockTx) greetArrival();
+    refreshUnlockSigns();
+    startCostumeLesson();
+    refreshCanTingLevel();
+    refreshWeeklyCard();
+    refreshButton();
+    updateWatchAdRmb();
+    start(teachTwoLevel());
+}
+
+void bigMapView::dressChef() {
+    const int costume = profile().m_equipCloth;
+    m_role = costume == 0 || (costume >= 7 && costume <= 10) ? m_roleNormal : costume <= 6 ? m_roleSpec : m_roleThr;
+    for (const Ref<Node>& chef : {m_roleNormal, m_roleSpec, m_roleThr}) chef->setActive(chef == m_role);
+    m_role->rig().setSkin(std::to_string(costume));
+    m_role->rig().startingClip = "map_standby";
+    m_role->rig().restart();
+}
+
+void bigMapView::greetArrival() {
+    if (const RestaurantGate* gate = RestaurantGate::firstReady()) {
+        tween::value(node(), m_bigMapLu->value(), gate->scrollValue, 1, [this](float to) { m_bigMapLu->setValue(to); });
+    } else if (profile().m_curGqNuM != quietLevel) {
+        openHintedLevel();
+        offerSignIn();
+    }
+}
+
+void bigMapView::openHintedLevel() {
+    if (!app().m_isShowNext) return;
+    if (app().m_nextId == levelAfterUpgradeLesson && !profile().isStepFinished(lesson::upgrade)) return;
+    showSelectGqView(app().m_nextId);
+    app().m_isShowNext = false;
+}
+
+void bigMapView::offerSignIn() {
+    if (profile().m_curGqNuM < signInLevel || profile().lisShowQiandao) return;
+    if (hasJustEarned(RestaurantGate::of(RESTAURANT_TYPE_NIUPAI))) return;
+    if (hasJustEarned(RestaurantGate::of(RESTAURANT_TYPE_HAIXIAN))) return;
+    signInDue();
+    profile().lisShowQiandao = true;
+}
+
+void bigMapView::startCostumeLesson() {
+    if (profile().m_curGqNuM != wardrobeLevel || profile().isStepFinished(lesson::costumes)) return;
+    teachManager& teacher = *teachManager::instance;
+    if (profile().m_clothData.at(firstCostume)) {
+        profile().m_teachStep.at(lesson::costumes).isFinsh = true;
+        if (teacher.m_curStep == lesson::costumes) teacher.isCompleete = true;
+    } else if (!teacher.m_curGm) {
+        teacher.setTeachStep(lesson::costumes);
+    }
+}
+
+Routine bigMapView::teachTwoLevel() {
+    co_await nextFrame();
+    teachManager& teacher = *teachManager::instance;
+    if (profile().m_NextGqNum != 2 || m_seleGqView->shown() || !teacher.m_teachGm) co_return;
+    if (secondLevelPointer_) secondLevelPointer_->destroy();
+    secondLevelPointer_ = instantiate(teacher.m_teachGm, *teacher.m_canvas);
+    GuidView& guide = *secondLevelPointer_->findBelow<GuidView>();
+    for (const Ref<Node>& part : {guide.m_Role, guide.m_tip, guide.mTxtPanel}) part->hide();
+    guide.setTargetObject(m_butPawn->child(0).child(1), *teacher.m_canvas, false);
+
+    teacher.m_curGm = secondLevelPointer_;
+    profile().m_teachStep.at(lesson::toppings).isFinsh = false;
+    teacher.m_curStep = lesson::toppings;
+    teacher.m_teachNum = 0;
+}
+
+void bigMapView::onBigLuValue() {
+    if (profile().m_curGqNuM < firstScrolledLevel) return;
+    const int level = app().m_roleTarPos >= 0 ? app().m_roleTarPos : profile().m_curGqNuM;
+    const float distance = std::trunc(levelButton(level).position().x - levelButton(0).position().x);
+    const float scrollable = m_butPawn->size().x - m_butPawn->parent()->size().x;
+    m_butPawn->setAnchoredPosition({-std::clamp(distance - scrollLead, 0.f, scrollable), 0});
+}
+
+Routine bigMapView::setCantingBtnPos() {
+    co_await nextFrame();
+    onBigLuValue();
+}
+
+void bigMapView::onFrame() {
+    if (engine().keyDown(Key::Back)) showExitPancel();
+    refreshData();
+    refreshWeeklyCard();
+}
+
+void bigMapView::refreshData() {
+    if (mask->active() || specialMask->active()) showBoosters();
+    refreshIncome();
+    refreshRed();
+    if (needUpdateRmbBtn) countDownFreeDiamonds();
+}
+
+void bigMapView::refreshRed() {
+    task_red->setActive(canClaimAny(profile().dailyTask));
+    achieve_red->setActive(canClaimAny(profile().m_achieveList));
+}
+
+void bigMapView::refreshWeeklyCard() {
+    Node& badge = m_vipBut->child("days").setActive(profile().isVip);
+    if (!profile().isVip) return;
+    const std::string days = std::to_string(WeeklyCard(profile(), platform::now()).daysShown());
+    badge.child(0).label().setText(localised(days + " days left", "剩余" + days + "日"));
+}

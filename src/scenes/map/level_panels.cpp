@@ -1,0 +1,187 @@
+#include "map/world_map.hpp"
+#include "scenes/map/map_parts.hpp"
+
+namespace {
+
+using ui::Ink;
+
+/// From one stage's star to the next.
+constexpr float stageSpacing = 150;
+
+void addStages(Node& content, bigMapView& map) {
+    constexpr float y = 188;
+    ui::image(content, "chosen",
+              {.sprite = "UI/kit/glow", .at = {0, y}, .size = {200, 200}, .color = Color::hex(0xffc93c)});
+    Node& track =
+        ui::image(content, "slider", {.sprite = "UI/kit/bar_back", .at = {0, y - 4}, .size = {2 * stageSpacing, 26}});
+    ui::image(track, "Fill", {.sprite = "UI/kit/bar_gold"}).stretch(3).image().fill = Image::Fill::Horizontal;
+
+    Node& stars = ui::group(content, "star", {.at = {0, y}});
+    for (int stage = 0; stage < stagesPerLevel; ++stage) {
+        const std::string number = std::to_string(stage + 1);
+        Node& entry =
+            ui::pictureButton(stars, number, {.sprite = "UI/other/big_12", .at = {stageSpacing * (stage - 1), 0}});
+        ui::label(entry, "num", {.text = number, .at = {0, -4}, .fontSize = 34, .ink = Ink::Light});
+        entry.onTap(map, &bigMapView::refreshSelectGq, stage);
+    }
+    ui::label(ui::group(stars.child("3"), "money").hide(), "Text", {});
+    ui::label(ui::group(content, "tip", {.at = {0, 114}}), "text",
+              {.size = {470, 36}, .fontSize = 28, .ink = Ink::Heading});
+}
+
+void addTerms(Node& content, bigMapView& map, float y) {
+    Node& terms = ui::row(content, "limit", {.at = {0, y}, .size = {480, 108}, .spacing = {14, 0}});
+    const std::pair<const char*, std::string> cards[] = {
+        {"target", ""}, {"limit", ""}, {"stop", localised("Rule", "规则")}};
+    for (const auto& [name, caption] : cards) {
+        const int index = terms.childCount();
+        Node& card = ui::pressable(addCard(terms, name, {0, 0}, {146, 108})).onTap(map, &bigMapView::showDesTip, index);
+        ui::icon(card, "icon", "", {0, 18}, 58);
+        ui::label(card, "num", {.text = caption, .at = {0, -30}, .size = {130, 36}, .fontSize = 28});
+        ui::icon(card, "info", "UI/icon/info", {56, 37}, 24);
+    }
+}
+
+void addBoosters(Node& content, bigMapView& map) {
+    Node& boosters = ui::group(content, "select", {.at = {0, -88}});
+    for (int kind = 0; kind < preLevelBoosterCount; ++kind) {
+        const std::string number = std::to_string(kind);
+        Node& disc = ui::pictureButton(boosters, "dj" + number,
+                                       {.sprite = "UI/kit/disc", .at = {160 * (kind - 1), 0}, .size = {94, 94}});
+        disc.onTap(map, &bigMapView::useDj, kind);
+        ui::image(disc, "get", {.sprite = "UI/kit/ring", .size = {102, 102}, .color = Color::hex(0x5cc832)});
+        ui::icon(disc, "icon", incoType::dj + number, {0, 1}, 64);
+        ui::image(disc, "count", {.sprite = "UI/kit/badge", .at = {38, -28}, .size = {40, 34}});
+        ui::label(disc, "num", {.at = {38, -28}, .fontSize = 21, .ink = Ink::Light});
+        ui::icon(disc, "get_jiao", "UI/icon/tick", {38, 32}, 40);
+        ui::label(disc, "name", {.text = djName::booster(kind), .at = {0, -66}, .size = {150, 28}, .fontSize = 21});
+    }
+}
+
+/// What both panels have: the frame, the terms of the stage, the boosters and the start button.
+void addStageSetup(Node& body, Node& content, bigMapView& map) {
+    addTerms(content, map, 32);
+    addBoosters(content, map);
+    Node& start = ui::button(body, "start", {.key = key_start, .at = {0, -222}, .size = {290, 76}, .fontSize = 36});
+    start.child("Text").setX(-42).setSize({160, 56});
+    ui::icon(start, "energy", "UI/icon/bolt", {58, 3}, 44);
+    ui::label(start, "cost",
+              {.text = std::to_string(bigMapView::energyPerStage), .at = {92, 3}, .fontSize = 34, .ink = Ink::Light});
+    start.onTap(map, &bigMapView::startGame);
+    body.onTap(map, &bigMapView::hideDesTip);
+}
+
+ui::Dialog addPanel(Node& root, std::string name, std::string title) {
+    const ui::Dialog panel =
+        ui::dialog(root, std::move(name), {.titleText = std::move(title), .at = {0, -8}, .size = {580, 590}});
+    panel.root.hide();
+    return panel;
+}
+
+void addMainPanel(Node& root, bigMapView& map) {
+    const auto [panel, body] = addPanel(root, "levelPanel", localised("Level", "关卡"));
+    Node& content = ui::group(body, "content");
+    addStages(content, map);
+    addStageSetup(body, content, map);
+    ui::closeButton(body).setScale(1.15f).onTap(map, &bigMapView::closeSeleView);
+    map.mask = panel;
+    map.m_seleGqView = content;
+}
+
+void addSpecialPanel(Node& root, bigMapView& map) {
+    const auto [panel, body] = addPanel(root, "specialPanel", localised("Special Level", "特殊关卡"));
+    ui::image(body, "glow", {.sprite = "UI/kit/glow", .at = {-140, 168}, .size = {220, 190}, .color = ui::gold});
+    ui::image(body, "van", {.sprite = "UI/map/van", .at = {-140, 170}, .scale = 1.35f});
+    ui::label(body, "about",
+              {.text = localised("A busy day at the parlour, with a prize for your first win!",
+                                 "冰激凌店的繁忙一天，首次通关有特别奖励！"),
+               .at = {90, 166},
+               .size = {280, 120},
+               .fontSize = 25,
+               .align = Align::Left});
+    addStageSetup(body, body, map);
+    ui::closeButton(body).setScale(1.15f).onTap(map, &bigMapView::closeSpecialSeleView);
+    map.specialMask = panel;
+}
+
+void addTooltips(Node& root, bigMapView& map) {
+    Node& tips = ui::group(root, "tooltips");
+    for (const char* name : {"target", "limit", "stop"}) {
+        Node& bubble =
+            ui::image(tips.addChild(name), "des", {.sprite = "UI/kit/bubble", .at = {0, 92}, .size = {250, 76}});
+        ui::image(bubble, "tail", {.sprite = "UI/kit/bubble_tail", .at = {0, -41}}).setRotation(90);
+        ui::label(bubble, "Text", {.at = {0, 2}, .size = {222, 58}, .fontSize = 20});
+        bubble.hide().onTap(map, &bigMapView::hideDesTip);
+    }
+    map.m_desTip = tips;
+}
+
+void addNeedStars(Node& root, bigMapView& map) {
+    const auto [popup, body] = ui::dialog(root, "needStars", {.title = key_tishi, .size = {420, 310}});
+    ui::label(body, "why", {.key = key_nixuyaoshoujixingxing, .at = {0, 70}, .size = {350, 60}, .fontSize = 26});
+    addCard(body, "card", {0, 0}, {240, 76});
+    ui::icon(body, "star", "UI/icon/star", {-66, 2}, 58);
+    ui::label(body, "num", {.at = {32, 1}, .fontSize = 36});
+    ui::button(body, "find", {.key = key_find, .at = {0, -90}, .size = {200, 58}})
+        .onTap(map, &bigMapView::findGq, false);
+    ui::closeButton(body).onTap(map, &bigMapView::hideTip, false);
+    map.m_needGq = popup.hide();
+}
+
+void addRestaurantStars(Node& root, bigMapView& map) {
+    const auto [popup, body] = ui::dialog(root, "restaurantStars", {.title = key_niupaiguan, .size = {600, 350}});
+    constexpr float left = -150, right = 118;
+    Node& earned = ui::group(body, "unlockImage");
+    ui::rays(earned, "rays", {left, -8}, 270);
+    ui::label(earned, "why",
+              {.text = localised("You have the stars. Open the doors!", "星星够了，快开门营业吧！"),
+               .at = {right, 76},
+               .size = {280, 70},
+               .fontSize = 25});
+    ui::image(body, "picture", {.at = {left, 0}, .size = {280, 228}});
+
+    Node& wanting = ui::group(body, "lockImage");
+    ui::icon(wanting, "padlock", "UI/icon/lock", {left, -70}, 80);
+    ui::label(wanting, "why",
+              {.text = localised("To open it, earn stars in the", "解锁需要以下餐厅的星星："),
+               .at = {right, 94},
+               .size = {290, 32},
+               .fontSize = 21});
+    ui::label(wanting, "where", {.at = {right, 60}, .size = {290, 34}, .fontSize = 26, .ink = Ink::Heading});
+
+    addCard(body, "card", {right, -8}, {240, 76});
+    ui::icon(body, "star", "UI/icon/star", {right - 66, -6}, 58);
+    ui::label(body, "num", {.at = {right + 32, -7}, .fontSize = 36});
+    ui::button(body, "find", {.key = key_find, .at = {right, -100}, .size = {220, 62}, .look = ui::Look::Blue})
+        .onTap(map, &bigMapView::findGq, true);
+    Node& unlock =
+        ui::button(body, "unlock", {.key = key_jiesou, .at = {right, -100}, .size = {220, 62}, .fontSize = 30});
+    unlock.onTap(map, &bigMapView::unlockCanTing, 0).idleMotion = IdleMotion{.pulse = 0.04f, .period = 0.8f};
+    ui::closeButton(body).onTap(map, &bigMapView::hideTip, true);
+    map.m_needGq_NoStar = popup.hide();
+}
+
+void addNeedEnergy(Node& root, bigMapView& map) {
+    const auto [popup, body] = ui::dialog(root, "needEnergy", {.title = key_tishi, .size = {420, 310}});
+    ui::image(body, "glow", {.sprite = "UI/kit/glow", .at = {0, 56}, .color = ui::gold});
+    ui::icon(body, "bolt", "UI/icon/bolt", {0, 56}, 84);
+    ui::label(body, "why", {.key = key_nengliangbuzu, .at = {0, -18}, .size = {350, 44}, .fontSize = 28});
+    ui::button(body, "getEnergy", {.key = key_huodenengliang, .at = {0, -90}, .size = {220, 58}})
+        .onTap(map, &bigMapView::hideNeedPowerTip);
+    ui::closeButton(body).onTap(map, &bigMapView::hideNeedPowerTip);
+    map.m_needPowerTip = popup.hide();
+}
+
+}  // namespace
+
+void addLevelPanels(Node& root, bigMapView& map) {
+    addMainPanel(root, map);
+    addSpecialPanel(root, map);
+    addTooltips(root, map);
+}
+
+void addGatePopups(Node& root, bigMapView& map) {
+    addNeedStars(root, map);
+    addRestaurantStars(root, map);
+    addNeedEnergy(root, map);
+}

@@ -1,0 +1,54 @@
+#include "scenes/map/map_scene.hpp"
+
+#include "framework/debug/statistics_writer.hpp"
+#include "framework/services/audio_manager.hpp"
+#include "map/upgrade_window.hpp"
+#include "map/world_map.hpp"
+#include "scenes/map/map_parts.hpp"
+#include "scenes/shop/shop.hpp"
+#include "shop/products.hpp"
+#include "tutorial/tutorial_director.hpp"
+
+namespace {
+
+MapScreen addMapScreen(Node& canvas) {
+    Node& root = ui::screen(canvas, "map");
+    bigMapView& map = root.add<bigMapView>();
+    upgradeView& upgrades = root.add<upgradeView>();
+    addWorld(root, map, upgrades);
+    Node& hud = addHub(root, map, upgrades);
+    addUpgradeWindow(root, upgrades);
+    addLevelPanels(root, map);
+    addGatePopups(root, map);
+    Node& popups = ui::screen(root, "popups");
+    addCeremony(root, map);
+    addExitDialog(root, map);
+    map.m_touchShield = ui::dim(root, "touchShield", 0).hide();
+
+    Node& menu = *map.m_MenuTip;
+    Node& getEnergy = map.m_needPowerTip->child("body/getEnergy");
+    return {root, map, upgrades, hud, popups, menu.child("signIn"), menu.child("settings"), getEnergy};
+}
+
+void addShop(const MapScreen& screen) {
+    addRewardPresenter(screen.root, screen.root);
+    screen.map.m_shopView = screen.upgrades.m_shopView = buildShop;
+    screen.map.m_libao = offerTemplates();
+    screen.map.m_unUpSharePre = screen.map.m_libao.at(offer::share);
+}
+
+void buildMapScene(Scene& scene) {
+    audioManager::addTo(*scene.root, "music_map");
+    scene.root->add<text>();
+    const MapScreen screen = addMapScreen(*scene.canvas);
+    addShop(screen);
+    // The currency bar goes here.
+    // The reward screens go here.
+    scene.root->add<teachManager>();
+}
+
+}  // namespace
+
+SceneDefinition mapScene() {
+    return {.build = buildMapScene, .atlases = {"map", "chef", "shop", "rewards"}};
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+struct SceneDefinition;
+
+/// The scene "map".
+SceneDefinition mapScene();
