@@ -22,6 +22,12 @@ bool mapHasLesson() {
     return profile().m_curGqNuM <= 1 || profile().m_curGqNuM == 3;
 }
 
+void leaveForMap() {
+    playClick();
+    setTimeScale(1);
+    app().changMap(AllMap::DADITU);
+}
+
 }  // namespace
 
 void cantingView::resetDj() {
@@ -29,14 +35,12 @@ void cantingView::resetDj() {
 }
 
 void cantingView::getDoubleReward() {
-    playClick();
-    setTimeScale(1);
-    app().changMap(AllMap::DADITU);
+    leaveForMap();
 }
 
 void cantingView::returnBigMap() {
     resetDj();
-    getDoubleReward();
+    leaveForMap();
 }
 
 void cantingView::returnBigMapByCloseBut(bool isSuccess) {

@@ -108,15 +108,25 @@ void canting::addCustomer() {
 
     const levelCustomer& row = *m_curLevelCustomerData[m_curWaitCustomerId++];
     const int seat = int(std::ranges::find(m_curCustomerManage, Ref<roleLogic>()) - m_curCustomerManage.begin());
-    if (m_gqLimit == GQCONDITION_NUM) after(budgetDelay, &canting::deleCustomer);
+    if (m_gqLimit == GQCONDITION_NUM) {
+        ++uncountedArrivals_;
+        after(budgetDelay, &canting::deleCustomer);
+    }
     seatCustomer(enter(nextTemplate(row)), seat, row);
     timer = 0;
 }
 
 bool canting::mayAdmitCustomer() const {
     const float leastLeft = m_gqLimit == GQCONDITION_TIME ? lastAdmission : 0;
-    return m_gqLimitNum > leastLeft && !m_curLevelCustomerData.empty() && m_curCustomerCount < seatCount &&
-           timer > m_curLevelCustomerData[m_curWaitCustomerId]->m_breakTime;
+    if (m_gqLimitNum <= leastLeft || m_curLevelCustomerData.empty() || m_curCustomerCount >= seatCount) return false;
+    const int gap = m_curLevelCustomerData[m_curWaitCustomerId]->m_breakTime;
+    // A gap as long as the limit's delay ends on the same frame, and must not slip in ahead of the count.
+    return timer > gap && (gap < budgetDelay || uncountedArrivals_ == 0);
+}
+
+void canting::deleCustomer() {
+    --uncountedArrivals_;
+    m_gqLimitNum -= 1;
 }
 
 const Template& canting::nextTemplate(const levelCustomer& row) {

@@ -98,7 +98,7 @@ public:
     /// Lets the next customer in if it is their time and a seat is free.
     void addCustomer();
     /// Takes one customer off a customer limit.
-    void deleCustomer() { m_gqLimitNum -= 1; }
+    void deleCustomer();
     /// Takes a customer who is walking out off the roster.
     void customerLeave(Node& cus);
     /// Uses a Cake or a Pudding (daoju is a booster), if anybody would gain by it.
@@ -160,4 +160,6 @@ private:
     int recordSpecialWin();
     void paySpecialReward();
     void unlockNextLevel();
+
+    int uncountedArrivals_ = 0;  // those whom a customer limit has yet to take off
 };

@@ -5,6 +5,7 @@
 #include "engine/tween.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
+#include "framework/data/game_data.hpp"
 #include "framework/profile/player_manager.hpp"
 #include "framework/services/analytics.hpp"
 #include "framework/services/audio_manager.hpp"
@@ -57,7 +58,9 @@ void cantingView::showFailPancel() {
     Node& body = m_gameFail->show().child(0);
     Node& cells = body.child("getReward");
     fillCell(cells.child("target"), goalIconOf(level.gqTarget), goalProgress());
-    if (level.hasStopRule()) cells.child("stop").show().image().setSprite(stopIconOf(level.m_gqStop));
+    if (level.hasStopRule()) {
+        fillCell(cells.child("stop"), stopIconOf(level.m_gqStop), textOf(stopRuleText(level.m_gqStop).brief));
+    }
     if (level.m_gqLimit == GQCONDITION_TIME) {
         fillCell(cells.child("limit"), limitIconOf(level.m_gqLimit), std::to_string(level.m_gqData->fqLimitNum));
     }

@@ -17,8 +17,8 @@ struct Character {
 };
 
 constexpr Character guests[] = {
-    {"guest1", "Woman"}, {"guest2", "Man"}, {"guest3", "Woman"}, {"guest4", "Man"},
-    {"guest5", "Woman"}, {"guest6", "Man"}, {"guest7", "Woman"}, {"guest8", "Man"},
+    {"guest1", "Woman"}, {"guest2", "Child"}, {"guest3", "Child"}, {"guest4", "Man"},
+    {"guest5", "Woman"}, {"guest6", "Man"},   {"guest7", "Woman"}, {"guest8", "Woman"},
 };
 constexpr Character specialGuests[] = {
     {"scientist", "Man", "invent", SPECIALCUSTOMER_KEXUEJIA},

@@ -21,11 +21,11 @@ public:
         // These two belong with the customer, and so stay put.
         bubble.body->child("tail").setY(-y);
         bubble.combo->node().setY(comboHeight - y);
-        bubble.heart->node().setY(-y);
+        bubble.heart->node().setY(heartHeight - y);
     }
 
 private:
-    static constexpr float comboHeight = 96;
+    static constexpr float comboHeight = 98, heartHeight = 44;
 };
 
 OrderBubble::Slot addSlot(Node& panel, int index) {
@@ -79,7 +79,7 @@ Node& addOrderBubble(Node& parent, std::string name, int seat, lookType facing, 
     bubble.heart = ui::rig(body, "xin", {.rig = "fx_hearts", .clip = "animation", .at = customer, .loop = false}).rig();
     Node& combo = ui::rig(body, "commbo", {.rig = "level/combo", .at = customer});
     bubble.combo = combo.rig();
-    bubble.comboText = ui::label(combo, "Text", {.at = {0, -4}, .fontSize = 32, .ink = ui::Ink::Light}).label();
+    bubble.comboText = ui::label(combo, "Text", {.fontSize = 30, .ink = ui::Ink::Light}).label();
 
     bubble.warning = ui::image(node, "hide", {.sprite = "UI/level/warning", .at = middle});
     return node;

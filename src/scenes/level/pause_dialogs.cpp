@@ -36,8 +36,8 @@ void addAnswers(Node& panel, cantingView& view, void (cantingView::*yes)(), void
 void addQuitQuestion(Node& body, cantingView& view) {
     ui::dim(body, "mask").hide();
     Node& tip = ui::panel(body, "tip", {.title = key_areyousure, .size = {440, 270}}).hide();
-    ui::icon(tip, "energy", "UI/icon/bolt", {-150, 26}, 64);
-    ui::label(tip, "question", {.key = key_tuichusunshitili, .at = {36, 26}, .size = {290, 90}, .fontSize = 24});
+    ui::icon(tip, "energy", "UI/icon/bolt", {-160, 26}, 64);
+    ui::label(tip, "question", {.key = key_tuichusunshitili, .at = {32, 26}, .size = {320, 90}});
     addAnswers(tip, view, &cantingView::deletePower, &cantingView::closePowerTip);
 }
 

@@ -172,7 +172,7 @@ void addFailPanel(Node& canvas, cantingView& view, djDes& descriptions) {
     Node& cells = ui::row(body, "getReward", {.at = {contentX, 110}, .cellSize = {112, 60}});
     for (const char* name : {"target", "limit", "stop"}) {
         ui::label(ui::icon(cells, name, "", {0, 0}, 60).hide(), "num",
-                  {.at = {0, -52}, .size = {124, 34}, .fontSize = 26});
+                  {.at = {0, -54}, .size = {130, 38}, .fontSize = 26});
     }
     addBoosterHints(body, descriptions);
 

@@ -63,7 +63,7 @@ void addRules(Node& bar, cantingView& view) {
     view.m_stopImage = ui::icon(rule, "icon", "", {-89, 0}, 44).image();
     view.m_stopText = ui::label(rule, "Text", {.at = {11, 0}, .size = {154, 28}, .fontSize = 17, .ink = Ink::Light})
                           .get<CustomText>();
-    view.failTipTar = view.m_stopImage->node();
+    view.failTipTar = rule;
 }
 
 void addActiveBoosters(Node& bar, cantingView& view) {
