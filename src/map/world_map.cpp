@@ -124,6 +124,8 @@ Routine bigMapView::teachTwoLevel() {
     co_await nextFrame();
     teachManager& teacher = *teachManager::instance;
     if (profile().m_NextGqNum != 2 || m_seleGqView->shown() || !teacher.m_teachGm) co_return;
+    // A lesson of the map's own would be left half told, with its guide on the screen for good.
+    if (teacher.m_curIndex != -1) co_return;
     if (secondLevelPointer_) secondLevelPointer_->destroy();
     secondLevelPointer_ = instantiate(teacher.m_teachGm, *teacher.m_canvas);
     GuidView& guide = *secondLevelPointer_->findBelow<GuidView>();

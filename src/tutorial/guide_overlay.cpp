@@ -1,8 +1,142 @@
 #include "tutorial/guide_overlay.hpp"
 
-void GuidView::setTargetObject(Node& obj, Node& /*mCanvas*/, bool /*hastweener*/) {
-    constexpr float margin = 10;
+#include <optional>
+
+#include "engine/rig.hpp"
+#include "engine/tween.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/label.hpp"
+#include "tutorial/highlight_mask.hpp"
+#include "tutorial/tutorial_director.hpp"
+
+namespace {
+
+constexpr float clipSeconds = 0.5f;
+constexpr float slideSeconds = 0.25f, popSeconds = 0.2f, unfoldSeconds = 0.3f;
+constexpr float chefY = -195;
+/// Below this the hand would leave the screen, so it points from above.
+constexpr float lowestUprightHand = -215;
+
+/// Nothing if the bubble's side is not the chef's.
+std::optional<Vec2> bubblePlace(rolePos side, tipPos tip) {
+    const bool left = side == ROLEPOS_ZUO;
+    if (left != (tip == TIPPOS_ZUOSHANG || tip == TIPPOS_ZUOXIA)) return std::nullopt;
+    const auto at = [](int step, int subStep) {
+        return teachManager::instance && teachManager::instance->at(step, subStep);
+    };
+    if (at(lesson::pepperSauce, 0)) return left ? Vec2(-44, -58) : Vec2(147, -58);
+    if (at(lesson::combo, 1) && left) return Vec2(-160, 133);
+    if (at(lesson::upgrade, 0) && tip == ROLEPOS_YOUXIA) return Vec2(131, 95);
+    const Vec2 usual[] = {{-160, 100}, {-117, -43}, {210, 70}, {131, -16}};
+    return usual[tip];
+}
+
+}  // namespace
+
+void GuidView::onStart() {
+    if (!isNeedChangPos) return;
+    const bool left = m_rolePos == ROLEPOS_ZUO;
+    m_tip->setScale(0);
+    balloon->setScale({left ? 1 : -1, 1, 1});
+    m_Role->setRotation(Vec3(0, left ? 0 : 180, 0)).setPosition(Vec3(left ? -630 : 660, chefY, 0));
+    tween::move(*m_Role, Vec3(left ? -386 : 396, chefY, 0), slideSeconds).unscaled().then(*this, &GuidView::popBubble);
+}
+
+void GuidView::popBubble() {
+    // Until now a tap that was meant for the game would have skipped the advice unread.
+    afterUnscaled(popSeconds, [this] { tapAnywhere->get<Button>().interactable = true; });
+    const auto place = bubblePlace(m_rolePos, m_tipPos);
+    if (!place) return;
+    m_tip->setPosition(*place);
+    tween::scale(*m_tip, 1, popSeconds).unscaled();
+}
+
+void GuidView::onFrame() {
+    if (mUpdateclip) mask().setUpdateClip();
+}
+
+qztUI::GuideHighlightMask& GuidView::mask() const {
+    return node().get<qztUI::GuideHighlightMask>();
+}
+
+Vec3 GuidView::fitScale() const {
+    return {mTarget->size() / mClip->size(), 1};
+}
+
+void GuidView::setTargetObject(Node& obj, Node& mCanvas, bool hastweener) {
+    constexpr float looseFit = 1.1f, arrowMargin = 40;
+    mMaskPanel = mask();
+    m_Canvas = mCanvas;
     mTarget = obj;
-    const Rect area = obj.canvasRect();
-    xuxian->setPosition(xuxian->parent()->fromCanvas(area.center())).setSize(area.size() + 2 * margin);
+    mMaskPanel->m_xuxian = xuxian;
+    mMaskPanel->disTouch = false;
+    if (hastweener || tween::running(obj)) {
+        mMaskPanel->setClip(mClip->setScale(fitScale() * looseFit), false);
+    } else {
+        moveOntoTarget();
+    }
+    mArrow->child(0).setSize(obj.sizeDelta() + arrowMargin);
+}
+
+void GuidView::moveOntoTarget() {
+    constexpr float frameMargin = 0.1f, arrowScale = 0.5f;
+    const Vec3 place = mTarget->worldPosition();
+    mClip->setWorldPosition(place).setScale(fitScale());
+    settleClip();
+    mMaskPanel->setClip(*mClip, true);
+    xuxian->setScale(1).setWorldPosition(place).setSize(mClip->size() * (Vec2(fitScale()) + frameMargin));
+    mArrow->setScale(arrowScale).setWorldPosition(place);
+    mArrow->setRotation(mArrow->position().y < lowestUprightHand ? 90.f : 0.f);
+}
+
+void GuidView::settleClip() {
+    tween::scale(*mClip, fitScale(), clipSeconds).delay(delatTime).unscaled().then(*this, &GuidView::clipScaleEnd);
+    mUpdateclip = true;
+}
+
+void GuidView::updateClip() {
+    constexpr float zoom = 15;
+    mClip->setWorldPosition(mTarget->worldPosition()).setScale(fitScale() * zoom);
+    settleClip();
+    mask().setUpdateClip();
+    xuxian->setSize(mClip->size()).setScale(mClip->scale()).setPosition(mClip->position());
+    const Vec2 place = m_Canvas->fromCanvas(mClip->canvasRect().center());
+    tween::move(*mArrow, place, clipSeconds).delay(delatTime).unscaled();
+}
+
+void GuidView::clipScaleEnd() {
+    mUpdateclip = false;
+    hideClick(false);
+}
+
+void GuidView::setDescrib(const std::string& msg, float delay) {
+    if (!mDescrib) return;
+    mDescrib->setText(msg);
+    mTxtPanel->setScale({1, 0, 1});
+    const float wait = delatTime + (mUpdateclip ? 0.5f : 1.f) + delay;
+    tween::scaleY(*mTxtPanel, 1, unfoldSeconds).delay(wait).unscaled();
+}
+
+void GuidView::setHideArrow() {
+    mArrow->rig().setEnabled(false);
+    if (!tapAnywhere) return;
+    tapAnywhere->show();
+    mTxtPanel->show();
+}
+
+void GuidView::click() {
+    teachManager::instance->addSteNum();
+}
+
+void GuidView::hideClick(bool val) {
+    mask().disTouch = val;
+}
+
+void GuidView::setMaskColor(Color color) {
+    mask().color = color;
+    mask().setUpdateClip();
+}
+
+void GuidView::setTextPanelPos(Vec2 position) {
+    mTxtPanel->setPosition(Vec3(position, 0));
 }

@@ -7,7 +7,7 @@
 #include "scenes/kitchen/kitchen.hpp"
 #include "scenes/level/parts.hpp"
 #include "scenes/shop/shop.hpp"
-#include "scenes/tutorial/restaurant_tutorial.hpp"
+#include "scenes/tutorial/lessons.hpp"
 
 namespace {
 
@@ -40,7 +40,7 @@ void buildRestaurant(Scene& scene, const Theme& theme) {
     castCustomers(level);
     connectKitchen(addKitchen(canvas, theme.restaurant), level, view);
     addStatusBar(canvas, level, view);
-    addRestaurantTutorial(canvas, level);
+    addRestaurantLessons(level);
 
     addStartSequence(canvas, view);
     addReviveOffer(canvas, view);

@@ -3,7 +3,7 @@
 #include "level/level_controller.hpp"
 #include "level/level_view.hpp"
 #include "scenes/level/parts.hpp"
-#include "scenes/tutorial/restaurant_tutorial.hpp"
+#include "scenes/tutorial/guide.hpp"
 
 namespace {
 
@@ -43,7 +43,8 @@ void addOffer(Node& root, cantingView& view, const Offer& offer) {
 }
 
 Node& buildStopRulePopup(Node& parent) {
-    Node& popup = buildHighlight(parent);
+    Node& popup = ui::screen(parent, "highlight");
+    addSpotlight(popup);
     ui::rig(popup, "role", {.rig = "chef", .at = {-250, -250}});
     Node& speech = ui::group(popup, "imgtxtbg", {.at = {90, -10}});
     Node& bubble = ui::image(speech, "Image", {.sprite = "UI/kit/bubble", .size = {440, 150}});

@@ -6,8 +6,8 @@
 #include "map/world_map.hpp"
 #include "scenes/map/map_parts.hpp"
 #include "scenes/shop/shop.hpp"
+#include "scenes/tutorial/lessons.hpp"
 #include "shop/products.hpp"
-#include "tutorial/tutorial_director.hpp"
 
 namespace {
 
@@ -44,7 +44,7 @@ void buildMapScene(Scene& scene) {
     addShop(screen);
     // The currency bar goes here.
     // The reward screens go here.
-    scene.root->add<teachManager>();
+    addMapLessons(screen.root);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 #include "framework/services/audio_manager.hpp"
 #include "scenes/shop/parts.hpp"
 #include "scenes/shop/shop.hpp"
+#include "scenes/tutorial/lessons.hpp"
 #include "shop/shop_screen.hpp"
 #include "shop/wardrobe.hpp"
-#include "tutorial/tutorial_director.hpp"
 
 namespace {
 
@@ -185,7 +185,6 @@ void addNotices(Node& root, clothView& view) {
 
 void buildWardrobe(Scene& scene) {
     audioManager::addTo(*scene.root, "music_cloth");
-    scene.root->addChild("teacher").add<teachManager>();
     Node& root = ui::screen(*scene.canvas, "wardrobe");
     addRewardPresenter(root, *scene.canvas);
 
@@ -197,6 +196,7 @@ void buildWardrobe(Scene& scene) {
     addDetails(root, view);
     addTopBar(root, view);
     addNotices(root, view);
+    addWardrobeLessons(view);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void advanceToLevel(int level) {
     }
     if (reached.one == stageLocked) reached.one = stageOpen;
     player.m_curGqNuM = std::max(player.m_curGqNuM, level);
-    player.m_NextGqNum = player.m_curGqNuM + 1;
+    player.m_NextGqNum = firstLevelOf(restaurantOfLevel(player.m_curGqNuM)) + 1;
     player.isUnlockTwo |= level >= firstLevelOf(2);
     player.isUnlockThr |= level >= firstLevelOf(3);
     player.isUnlockFour |= level >= firstLevelOf(4);
