@@ -105,7 +105,7 @@ TEST_F(Earnings, OnlyACompleteOrderWithHalfItsPatienceLeftEarnsALike) {
     EXPECT_EQ(progressOf(ACHNOCANTING_GETZAN), 1);
 }
 
-TEST_F(Earnings, AnOrderCompletedAsAWonStageClosesTipsOnce) {
+TEST_F(Earnings, AnOrderCompletedAsTheStageClosesStillTips) {
     play({.limit = GQCONDITION_TIME, .limitAmount = 10, .guests = {{.order = {cone, cone}, .tip = 20}, {.gap = 99}}});
     untilSeated();
     serve();
