@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     addFlags(program, flags);
     const Command commands[] = {
         addScriptCommand(program),
+        addMonkeyCommand(program),
     };
     if (const auto exitCode = platform::parseCommandLine(program, argc, argv)) return *exitCode;
 

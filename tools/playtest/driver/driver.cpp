@@ -163,6 +163,10 @@ DateTime Driver::now() const {
     return devices_->now();
 }
 
+long long Driver::framesPlayed() const {
+    return devices_->frames;
+}
+
 const std::string& Driver::scene() const {
     return game().engine().scene().name;
 }

@@ -88,6 +88,8 @@ public:
     /// Moves the calendar alone.
     void skip(double seconds);
     DateTime now() const;
+    /// Since the driver was made, through all restarts.
+    long long framesPlayed() const;
 
     // Input. A press, a release and a key each take one frame.
 
