@@ -35,6 +35,7 @@ void addShop(const MapScreen& screen) {
     screen.map.m_shopView = screen.upgrades.m_shopView = buildShop;
     screen.map.m_libao = offerTemplates();
     screen.map.m_unUpSharePre = screen.map.m_libao.at(offer::share);
+    addCurrencyBar(screen);
 }
 
 void buildMapScene(Scene& scene) {
@@ -42,7 +43,6 @@ void buildMapScene(Scene& scene) {
     scene.root->add<text>();
     const MapScreen screen = addMapScreen(*scene.canvas);
     addShop(screen);
-    // The currency bar goes here.
     // The reward screens go here.
     addMapLessons(screen.root);
 }

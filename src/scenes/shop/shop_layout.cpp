@@ -112,7 +112,7 @@ void addPack(Node& shelf, shopView& shop, int index) {
     ui::icon(details, "icon", "UI/icon/info", {-26, 39}, 24);
     shop.offerButtons.push_back(details.onTap(shop, &shopView::showLiBao, pack.offer));
 
-    ui::label(card, "name", {.text = tables().shopData.at(pack.product).name, .at = {41, 24}, .size = {88, 52}, .fontSize = 18});
+    ui::label(card, "name", {.text = tables().shopData.at(pack.product).name, .at = {41, 24}, .size = {88, 52}, .fontSize = 17});
     const ui::ButtonOptions button{.at = {41, -29}, .size = {86, 44}, .fontSize = 21};
     addPriceButton(card, button).onTap(shop, &shopView::buyRmb, pack.product);
     addDoneMark(card, "bought", key_yigoumai, {button.at, {82, 30}}, 17).hide();
