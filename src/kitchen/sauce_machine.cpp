@@ -60,6 +60,10 @@ void guojiangjiDevice::clickUps() {
     GlobeMethod::ClickUp(node(), Pressable::seconds, Pressable::machineSwell, 1);
 }
 
+void guojiang::onStart() {
+    node().setActive(isUnlocked(m_FoodId));
+}
+
 void guojiang::Click() {
     if (!node().doomed() && feedPlates(*m_SpawnPos, m_FoodId)) node().destroy();
 }

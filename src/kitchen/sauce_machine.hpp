@@ -33,7 +33,7 @@ private:
     void refill(Rig& nozzle, bool& isRefilling, float& timer);
 };
 
-/// A single portion of sauce, gone once it is used.
+/// A single portion of sauce, gone once it is used. Stages that lack the sauce lack it too.
 class guojiang : public Pressable {
 public:
     guojiang() : Pressable(itemSwell, "au_Click") {}
@@ -41,5 +41,6 @@ public:
     int m_FoodId = 0;      // the sauce
     Ref<Node> m_SpawnPos;  // the row of plates
 
+    void onStart() override;
     void Click();
 };

@@ -115,6 +115,7 @@ private:
     void hideAudio();
     void createPhoto();
 
+    Ref<Node> m_curMoneyGm, m_curMoneyTx;  // the coins left on the counter, and where they fly from
     std::vector<int> servedSlots_;
     bool billed_ = false;
 };

@@ -43,6 +43,7 @@ int roleLogic::orderBonus() const {
 }
 
 void roleLogic::getXiaoFei(int num) {
+    if (level().isEnd) return;  // The earnings have been paid out, and the panel must go on showing that sum.
     const int total = num * bonus::priceFactor() + orderBonus();
     level().m_curMoney += total;
     report::tip(level().m_cantingType, total);
@@ -59,13 +60,15 @@ void roleLogic::getCoinView() {
     if (m_curSpeed == 0) return;
     for (int coin = 0; coin < flyingCoins; ++coin) after(1 + 0.08f * coin, &roleLogic::createCoin);
     after(1.2f, &roleLogic::getTx);
-    level().moneyPos[m_timerGm->seat]->show().rig().play("gold0", true);
+    m_curMoneyGm = level().moneyPos[m_timerGm->seat];
+    m_curMoneyTx = level().moneyTx[m_timerGm->seat];
+    m_curMoneyGm->show().rig().play("gold0", true);
 }
 
 void roleLogic::createCoin() {
     playSound("au_Gold");
-    flyToGoal(instantiate(moneyItem, *level().moneyTx[m_timerGm->seat]));
-    level().moneyPos[m_timerGm->seat]->hide();
+    flyToGoal(instantiate(moneyItem, *m_curMoneyTx));
+    m_curMoneyGm->hide();
 }
 
 /// The goal's icon swells as the coins arrive.

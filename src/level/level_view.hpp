@@ -165,7 +165,8 @@ private:
     void showBoosterStock();
     void showPick(int booster, bool picked);
     void showSwitches();
-    void freeze();
+    /// Stops or runs the game; under the exit dialog, from the moment that is cancelled.
+    void setPace(float timeScale);
     void withdrawRevive();
     void countLoss();
     void countWin();

@@ -31,13 +31,12 @@ void cantingView::showPausePancel() {
 
     Node& body = m_PausePancel->child(0).setPosition(panelAway);
     tween::kill(body);
-    tween::move(body, Vec2(0, 0), 0.4f).ease(Ease::OutBack).unscaled().then(*this, &cantingView::freeze);
+    tween::move(body, Vec2(0, 0), 0.4f).ease(Ease::OutBack).unscaled().then(*this, &cantingView::setPace, 0.f);
 }
 
-void cantingView::freeze() {
-    // An exit dialog opened meanwhile must not restart the game under the pause panel.
-    timeScaleBeforeExit_ = 0;
-    setTimeScale(0);
+void cantingView::setPace(float timeScale) {
+    timeScaleBeforeExit_ = timeScale;
+    if (!m_exitView->active()) setTimeScale(timeScale);
 }
 
 void cantingView::showBoosterStock() {
@@ -106,7 +105,7 @@ void cantingView::showDelPowerTip() {
     tween::scale(body.child("tip").show().setScale(0), 1, 0.2f)
         .ease(Ease::OutBack)
         .unscaled()
-        .then(*this, &cantingView::freeze);
+        .then(*this, &cantingView::setPace, 0.f);
 }
 
 void cantingView::closePowerTip() {

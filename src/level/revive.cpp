@@ -56,7 +56,7 @@ void cantingView::useFuhuoDj(bool isUse) {
 void cantingView::withdrawRevive() {
     m_fuhuOPancel->hide().child(reviveFor(canting::instance->m_gqLimit).part).hide();
     isShowFu = false;
-    setTimeScale(1);
+    setPace(1);
 }
 
 void cantingView::watchAddDj() {

@@ -1,4 +1,5 @@
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "framework/data/constants.hpp"
 #include "framework/data/game_data.hpp"
 #include "kitchen/batch_machines.hpp"
@@ -7,7 +8,6 @@
 #include "kitchen/sauce_machine.hpp"
 #include "kitchen/upgrades.hpp"
 #include "kitchen_test.hpp"
-#include "scenes/kit/kit.hpp"
 
 namespace {
 
@@ -103,17 +103,13 @@ TEST_F(Stations, SauceMachineGivesTwoPortionsAndThenMakesThePlayerWait) {
 
 TEST_F(Stations, SaucePortionLastsUntilADishTakesIt) {
     open({});
-    Node& node = ui::group(game.node("kitchen"), "portion", {.at = {440, -250}, .size = {48, 48}});
-    auto& portion = node.add<guojiang>();
-    portion.m_FoodId = FOODTYPE_PUTAOJIANG;
-    portion.m_SpawnPos = game.node("plates");
-    node.onTap(portion, &guojiang::Click);
-    game.step();
-    game.tap("portion");
+    game.tap("spareJar");
     add(FOODTYPE_BINGJILING);
-    game.tap("portion");
+    game.tap("spareJar");
     EXPECT_EQ(plated()[0]->dishId(), 3);
-    EXPECT_FALSE(game.visible("portion"));
+    EXPECT_FALSE(game.visible("spareJar"));
+    open({.level = 0});
+    EXPECT_FALSE(game.visible("spareJar"));
 }
 
 TEST_F(Stations, ConeMachineStartsAgainOnlyAfterItsLastCone) {

@@ -1,3 +1,4 @@
+#include "level/level_view.hpp"
 #include "stage_test.hpp"
 
 using testing::Contains;
@@ -210,6 +211,44 @@ TEST_F(Endings, AVideoDoublesTheEarningsButNotTheFirstClearCoins) {
     EXPECT_EQ(game.text("prizes/coin"), std::to_string(profile().m_curMoney));
     EXPECT_EQ(game.text("remaining"), "Double Reward " + std::to_string(videos - 1) + " Times Today");
     EXPECT_FALSE(game.visible("getRewardBut"));
+}
+
+TEST_F(Endings, ATipThatComesAfterTheWinIsNeitherShownNorDoubled) {
+    play({.limitAmount = 2, .stop = GQLIMIT_DIULAJI, .guests = {{.tip = 20}}});
+    untilSeated();
+    Node& unwanted = makeSundae();
+    serve();
+    game.untilVisible("goal/reached");
+    game.tap(unwanted);
+    game.tap(unwanted);
+    game.tapWhenReady("stopRule");
+    game.wait(5);
+    game.tap("success/getRewardBut");
+    game.watchAdvert();
+    EXPECT_EQ(game.text("prizes/coin"), std::to_string(profile().m_curMoney));
+}
+
+TEST_F(Endings, AVideoThatEndsUnderTheExitDialogRevivesOnceThatIsCancelled) {
+    play({.limit = GQCONDITION_TIME, .limitAmount = 1});
+    game.untilVisible("revive");
+    game.back();
+    level().m_cantingView->watchAddDj();  // as if the video had been slow to load
+    game.watchAdvert();
+    const float granted = level().m_gqLimitNum;
+    game.wait(1);
+    EXPECT_EQ(level().m_gqLimitNum, granted);
+    game.tap("exit/no");
+    game.wait(1);
+    EXPECT_LT(level().m_gqLimitNum, granted);
+}
+
+TEST_F(Endings, HomeLeadsThroughTheTitleScreenToTheMap) {
+    play({.guests = {{.patience = 5}}});
+    lose();
+    game.tapWhenReady("fail/home");
+    game.until(AllMap::ZHUJIEMIAN);
+    game.until(AllMap::DADITU);
+    EXPECT_EQ(profile().m_curGqNuM, 5);
 }
 
 TEST_F(Endings, TheDaysFirstWinAndThenEveryThirdResultRestartTheOfferCount) {

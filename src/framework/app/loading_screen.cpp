@@ -24,7 +24,10 @@ void asynLoading::onStart() {
     showHint();
     ++app().showWatchNum;
     m_slider->setValue(0);
-    if (engine().scene().name != AllMap::LOADING) return;
+    if (engine().scene().name == AllMap::LOADING) AsyncLoading();
+}
+
+void asynLoading::AsyncLoading() {
     m_operation = engine().loadSceneInBackground(GlobeMethod::nextSceneName);
     m_operation->allowActivation = false;
 }

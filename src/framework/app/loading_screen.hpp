@@ -22,6 +22,7 @@ public:
     void onFrame() override;
 
 private:
+    void AsyncLoading();
     void showHint();
     void countReturnToMap();
     void moveBar();

@@ -124,16 +124,16 @@ enum lookType : int {
 /// The chef's costumes.
 enum clothType : int {
     CLOTHTYPR_NONE = -1,
-    CLOTHTYPR_MOREN = 0,  // everyday outfit
-    CLOTHTYPR_BQM,
-    CLOTHTYPR_ZHUFU,    // cook
-    CLOTHTYPR_NVPU,     // maid
-    CLOTHTYPR_XIUXIAN,  // casual
-    CLOTHTYPR_HAIDAO,   // pirate
-    CLOTHTYPR_NVWU,     // witch
-    CLOTHTYPR_ZSYZ,
-    CLOTHTYPR_ZH,
-    CLOTHTYPR_LBYZ,
+    CLOTHTYPR_MOREN = 0,   // everyday outfit
+    CLOTHTYPR_BQM,         // baseball cap
+    CLOTHTYPR_ZHUFU,       // cook
+    CLOTHTYPR_NVPU,        // maid
+    CLOTHTYPR_XIUXIAN,     // casual
+    CLOTHTYPR_HAIDAO,      // pirate
+    CLOTHTYPR_NVWU,        // witch
+    CLOTHTYPR_ZSYZ,        // purple dress
+    CLOTHTYPR_ZH,          // Chinese dress
+    CLOTHTYPR_LBYZ,        // blue and white dress
     CLOTHTYPR_HEIMAO,      // black cat
     CLOTHTYPR_SHENGDAOFU,  // Christmas outfit
 };

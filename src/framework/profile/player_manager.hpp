@@ -9,6 +9,7 @@
 class PlayerManager : public Component, public SavedProfile {
 public:
     static inline Ref<PlayerManager> instance;
+    static PlayerManager& _instance() { return *instance; }
 
     PlayerManager();
 
@@ -109,7 +110,7 @@ private:
 };
 
 inline PlayerManager& profile() {
-    return *PlayerManager::instance;
+    return PlayerManager::_instance();
 }
 
 /// The sum, held between 0 and the largest int.

@@ -20,7 +20,7 @@ SavedProfile SavedProfile::newPlayer(const Tables& tables, DateTime now) {
     SavedProfile player;
     player.addMissingEntries(tables, now);
     player.m_gq[0].one = stageOpen;
-    player.m_clothData[CLOTHTYPR_MOREN] = true;
+    player.initClothData();
     player.m_teachStep.at(techtype_daoju).isFinsh = true;
     player.m_watchLastTime = player.m_starActiveTime = now;
     player.m_curDailyTaskTime = now.addDays(-10);  // so that the first draw finds a new day
@@ -43,8 +43,15 @@ void SavedProfile::addMissingEntries(const Tables& tables, DateTime now) {
     addMissing(m_teachStep, tables.teachData.size());
     if (m_clothData.size() < qzt::Globle::m_allClothNum) m_clothData.resize(qzt::Globle::m_allClothNum);
     for (const auto& [id, level] : tables.SpeciallevelData) m_specialGq.try_emplace(id, gqIndex{.id = id});
-    for (const auto& [id, achievement] : tables.achieveData) {
-        m_achieveList.try_emplace(id, achIsTar{.id = id});
-        m_achieveAdDic.try_emplace(id);
-    }
+    for (const auto& [id, achievement] : tables.achieveData) m_achieveList.try_emplace(id, achIsTar{.id = id});
+    initAchieveAdData(tables);
+}
+
+void SavedProfile::initClothData() {
+    m_clothData.assign(qzt::Globle::m_allClothNum, false);
+    m_clothData[CLOTHTYPR_MOREN] = true;
+}
+
+void SavedProfile::initAchieveAdData(const Tables& tables) {
+    for (const auto& [id, achievement] : tables.achieveData) m_achieveAdDic.try_emplace(id);
 }

@@ -116,6 +116,10 @@ struct SavedProfile {
 
     /// Gives every restaurant, level, ingredient, achievement and so on that has no entry yet its first value.
     void addMissingEntries(const Tables& tables, DateTime now);
+    /// Makes the everyday outfit the only one owned.
+    void initClothData();
+    /// Gives every achievement that has none yet three video bonuses to take.
+    void initAchieveAdData(const Tables& tables);
 
     bool operator==(const SavedProfile&) const = default;
 };

@@ -70,6 +70,10 @@ void playRewardVideo(Callback<> rewarded, VideoToast toast, Callback<> failed) {
     adverts().LoadRewardAd();
 }
 
+Example::Example() : adNative(platform::services().adverts) {
+    instance = this;
+}
+
 void Example::LoadRewardAd() {
     DisposeAds();
     const auto failed = [](int, const std::string& message) { logError("OnRewardError: {}", message); };
@@ -83,7 +87,7 @@ void Example::LoadRewardAd() {
         logInfo("OnRewardVideoCached");
         ShowRewardAd(nullptr);
     });
-    platform::services().adverts.load(rewardRequest(), {failed, loaded, cached});
+    adNative.load(rewardRequest(), {failed, loaded, cached});
 }
 
 void Example::LoadFullScreenVideoAd() {
@@ -100,7 +104,7 @@ void Example::LoadFullScreenVideoAd() {
         logInfo("OnFullScreenVideoCached");
     });
     const std::string& placement = platform::services().settings.adverts.fullScreenPlacement;
-    platform::services().adverts.load(requestFor(AdvertKind::fullScreen, placement), {failed, loaded, cached});
+    adNative.load(requestFor(AdvertKind::fullScreen, placement), {failed, loaded, cached});
 }
 
 void Example::ShowRewardAd(std::shared_ptr<Advert> ad) {

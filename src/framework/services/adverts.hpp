@@ -10,7 +10,7 @@ class Example : public Component {
 public:
     static inline Ref<Example> instance;
 
-    Example() { instance = this; }
+    Example();
 
     /// Hears true when a reward video was watched to its end and false when it failed while shown. It hears nothing
     /// of one that failed to load.
@@ -26,6 +26,7 @@ private:
     void hearRewardVideo(platform::AdvertEvent event);
     void endRewardVideo(bool watched);
 
+    platform::Adverts& adNative;  // the loader
     std::shared_ptr<platform::Advert> rewardAd;
     std::shared_ptr<platform::Advert> fullScreenVideoAd;
 };

@@ -6,7 +6,7 @@
 
 void UICurrencyCollect::BoombToCollectCurrency(int count, Vec3 to) {
     if (isPlaying()) return;
-    parentOfCurrency = node().addChild("parentOfCurrency").setWorldPosition(startPos);
+    parentOfCurrency = node().addChild("parentOfCurrency").setWorldPosition(_startPos);
     start(burst(count >= maxCurrency ? maxIcon : minIcon, to));
 }
 
@@ -38,7 +38,7 @@ std::vector<Vec3> UICurrencyCollect::makeIcons(int count) {
     std::vector<Vec3> targets;
     for (int i = 0; i < count; ++i) {
         parentOfCurrency->addChild("icon").add<Image>(sprite).setNativeSize();
-        targets.push_back(startPos + Vec3(engine().cosmetic.insideUnitCircle() * range, 0));
+        targets.push_back(_startPos + Vec3(engine().cosmetic.insideUnitCircle() * range, 0));
     }
     return targets;
 }

@@ -15,14 +15,15 @@ public:
     float timeToStop = 0.1f;
     float timeToCollect = 0.5f;
     std::string sprite;
-    Vec3 startPos{0, 0, 0};  // in the world; the node's own place when it starts
 
+    /// Where the icons appear, in the world: the node's own place when it starts.
+    Vec3& startPos() { return _startPos; }
     bool isPlaying() const { return bool(parentOfCurrency); }
     /// `to` is a world position.
     void BoombToCollectCurrency(int count, Vec3 to);
     void StopAni();
 
-    void onStart() override { startPos = node().worldPosition(); }
+    void onStart() override { _startPos = node().worldPosition(); }
 
 private:
     Routine burst(int iconCount, Vec3 to);
@@ -31,5 +32,6 @@ private:
     std::vector<Vec3> iconPositions() const;
     void placeIcons(const std::vector<Vec3>& from, const std::vector<Vec3>& to, float share);
 
-    Ref<Node> parentOfCurrency;
+    Vec3 _startPos{0, 0, 0};
+    Ref<Node> parentOfCurrency;  // holds the icons of the running burst
 };

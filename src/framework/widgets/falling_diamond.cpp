@@ -11,12 +11,14 @@ void rmbEft::onEnable() {
     node().get<FallingBody>().gravityScale = gravity;
     m_rotateSpeed = gravity * (random.chance(0.5f) ? 90.f : -90.f);
     node().setScale(random.real(0.3f, 0.8f));
-    node().setRotation(random.real(1, 90));
+    m_rotation = {0, 0, random.real(1, 90)};
+    node().setRotation(m_rotation);
     node().image().color = Color();
 }
 
 void rmbEft::onFrame() {
-    node().setRotation(node().rotation().z + m_rotateSpeed * frameTime());
+    m_rotation.z += m_rotateSpeed * frameTime();
+    node().setRotation(m_rotation);
 }
 
 void RmbEftBottom::onCreate() {

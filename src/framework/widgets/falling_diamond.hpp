@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.hpp"
+#include "engine/math.hpp"
 
 /// One diamond (rmb) of the diamond rain. Its node also has an image and a FallingBody.
 class rmbEft : public Component {
@@ -9,6 +10,7 @@ public:
     static constexpr const char* tag = "rmb";
 
     float m_rotateSpeed = 0;  // degrees a second
+    Vec3 m_rotation{0, 0, 0};
 
     void onEnable() override;
     void onFrame() override;

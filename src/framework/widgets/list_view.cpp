@@ -7,17 +7,19 @@ constexpr float pressedScale = 0.9f;
 const Vec3 outOfSight{100000, 100000, 0};
 }  // namespace
 
-ScrollView& TabviewView::scrollView() const {
+ScrollView& TabviewView::mScrollRect() const {
     return node().get<ScrollView>();
 }
 
 Node& TabviewView::content() const {
-    return *scrollView().content;
+    return *mScrollRect().content;
 }
 
 void TabviewView::onCreate() {
-    scrollView().changed.clear();
-    scrollView().changed.add(*this, &TabviewView::scrolled);
+    mScrollRect().changed.clear();
+    mScrollRect().changed.add(*this, &TabviewView::scrolled);
+    mTabViewWidth = node().size().x;
+    mTabViewHeight = node().size().y;
     content().setPivot({0, isHorizontal() ? 0.5f : 1});
 }
 
@@ -27,7 +29,7 @@ void TabviewView::reloadData() {
     if (mCellNum >= 1) {
         const float length = rowSpans().back().end;
         const Vec2 delta = content().sizeDelta();
-        content().setSizeDelta(isHorizontal() ? Vec2(length - node().size().x, delta.y) : Vec2(delta.x, length));
+        content().setSizeDelta(isHorizontal() ? Vec2(length - mTabViewWidth, delta.y) : Vec2(delta.x, length));
     }
     for (Node* child : content().children()) child->destroyNow();
     unUseItem.clear();
@@ -53,15 +55,15 @@ void TabviewView::setOffSet(float offset) {
 }
 
 void TabviewView::disAbleScroll() {
-    scrollView().setEnabled(false);
+    mScrollRect().setEnabled(false);
 }
 
 void TabviewView::activeScroll() {
-    scrollView().setEnabled(true);
+    mScrollRect().setEnabled(true);
 }
 
 bool TabviewView::isScrollEnable() const {
-    return scrollView().enabled();
+    return mScrollRect().enabled();
 }
 
 std::vector<TabviewView::Span> TabviewView::rowSpans() const {
@@ -113,7 +115,7 @@ void TabviewView::showRow(int index, Span span) {
     if (row->parent() != &content()) row->setParent(content(), Node::Keep::Local);
     const float middle = (span.start + span.end) / 2;
     const float width = fCellSize.ask({0, 0}, index).x;
-    row->setPosition(isHorizontal() ? Vec3(middle, -node().size().y / 2, 0) : Vec3(width / 2, -middle, 0));
+    row->setPosition(isHorizontal() ? Vec3(middle, -mTabViewHeight / 2, 0) : Vec3(width / 2, -middle, 0));
     mCellList[index] = row;
 }
 

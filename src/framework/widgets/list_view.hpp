@@ -82,7 +82,7 @@ private:
 
     bool isHorizontal() const { return arrangement == Horizontal || arrangement == Horizontal_Circle; }
     float along(Vec2 vector) const { return isHorizontal() ? vector.x : vector.y; }
-    ScrollView& scrollView() const;
+    ScrollView& mScrollRect() const;
     std::vector<Span> rowSpans() const;
     void scrolled();
     void updateRows();
@@ -92,6 +92,7 @@ private:
     void recycleRow(int index);
     int rowAt(Vec2 canvasPoint) const;
 
+    float mTabViewWidth = 0, mTabViewHeight = 0;  // as measured at creation
     int mCellNum = 0;
     std::map<int, Ref<Node>> mCellList;
     std::deque<Ref<Node>> unUseItem;

@@ -30,7 +30,8 @@ Node& addCup(Node& holder) {
 }
 
 Node& addPrepTable(Node& kitchen) {
-    Node& row = addTable(kitchen, parlour, {.appliance = DEVICE_ZHIZUOTAI, .at = {-150, -122}, .pitch = {92, 89}, .lift = 13});
+    Node& row =
+        addTable(kitchen, parlour, {.appliance = DEVICE_ZHIZUOTAI, .at = {-150, -122}, .pitch = {92, 89}, .lift = 13});
     row.get<deviceForUse>().m_template = addCup;
     for (Node* place : row.children()) {
         // A cup hangs 20 below its holder's pivot, and the coaster lies under the cup's foot.
@@ -71,6 +72,15 @@ void addSauceMachine(Node& kitchen, shicaiType sauce, float x, Node& plates) {
     node.onTap(machine, &guojiangjiDevice::clickDown);
 }
 
+/// One portion of sauce a stage, for when both nozzles are refilling.
+void addSpareJar(Node& kitchen, Node& plates) {
+    Node& jar = ui::image(kitchen, "spareJar", {.sprite = "UI/food2/13_1_u", .at = {394, -246}});
+    auto& portion = jar.add<guojiang>();
+    portion.m_FoodId = FOODTYPE_PUTAOJIANG;
+    portion.m_SpawnPos = plates;
+    bindTouches(jar, portion, &guojiang::Click);
+}
+
 void addFreezer(Node& kitchen, Node& plates) {
     Node& node = ui::group(kitchen, "freezer", {.at = {394, -116}, .size = {210, 180}});
     for (int level = 1; level <= maxUpgradeLevel; ++level) {
@@ -97,6 +107,7 @@ Node& addParlour(Node& kitchen) {
     addBin(kitchen, FOODTYPE_QIAOKELISUI, {60, -244}, plates);
     addBin(kitchen, FOODTYPE_MIANHUATANG, {166, -244}, plates);
     addBin(kitchen, FOODTYPE_YINGTAO, {272, -244}, plates);
+    addSpareJar(kitchen, plates);
     addConeMachine(kitchen);
     return plates;
 }

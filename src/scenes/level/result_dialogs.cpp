@@ -188,6 +188,8 @@ void addFailPanel(Node& canvas, cantingView& view, djDes& descriptions) {
     ui::button(body, "retry",
                {.key = key_chongxintiaozhan, .at = {contentX + 98, buttonsY}, .size = size, .icon = "UI/icon/replay"})
         .onTap(view, &cantingView::resetLevel);
+    ui::button(body, "home", {.at = {-280, buttonsY}, .size = {54, 54}, .look = Look::Blue, .icon = "UI/icon/home"})
+        .onTap(view, &cantingView::returnStart);
     ui::closeButton(body).onTap(view, &cantingView::returnBigMapByCloseBut, false);
 }
 
