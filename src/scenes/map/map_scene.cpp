@@ -5,6 +5,7 @@
 #include "map/upgrade_window.hpp"
 #include "map/world_map.hpp"
 #include "scenes/map/map_parts.hpp"
+#include "scenes/rewards/rewards.hpp"
 #include "scenes/shop/shop.hpp"
 #include "scenes/tutorial/lessons.hpp"
 #include "shop/products.hpp"
@@ -43,7 +44,7 @@ void buildMapScene(Scene& scene) {
     scene.root->add<text>();
     const MapScreen screen = addMapScreen(*scene.canvas);
     addShop(screen);
-    // The reward screens go here.
+    addRewards(screen);
     addMapLessons(screen.root);
 }
 

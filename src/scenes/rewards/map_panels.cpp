@@ -1,0 +1,177 @@
+#include <fmt/format.h>
+
+#include "framework/data/game_data.hpp"
+#include "framework/profile/player_manager.hpp"
+#include "framework/widgets/custom_text.hpp"
+#include "framework/widgets/falling_diamond.hpp"
+#include "map/world_map.hpp"
+#include "platform/services.hpp"
+#include "rewards/sign_in.hpp"
+#include "scenes/map/map_screen.hpp"
+#include "scenes/rewards/parts.hpp"
+#include "scenes/rewards/rewards.hpp"
+#include "scenes/shop/shop.hpp"
+#include "shop/currency_bar.hpp"
+
+namespace {
+
+Reward giftOf(int dayIndex) {
+    const auto [kind, amount] = PlayerManager::signInReward(dayIndex + 1);
+    return {kind, amount};
+}
+
+/// The gifts of all seven days in one place, of which the rules show one.
+void addGifts(Node& parent, Vec2 at, float size) {
+    Node& gifts = ui::group(parent, "icon", {.at = at});
+    for (int i = 0; i < SavedProfile::signInDays; ++i) {
+        const Reward gift = giftOf(i);
+        Node& prize = parts::prize(gifts, std::to_string(i), gift, {0, 0}, size);
+        ui::label(prize, "name",
+                  {.text = isBooster(gift.kind) ? djName::booster(gift.kind) : textOf(key_jinbi),
+                   .at = {0, -size / 2 - 42},
+                   .fontSize = 20});
+    }
+}
+
+void addDay(Node& days, int index) {
+    Node& day = ui::image(days, fmt::format("day{}", index + 1),
+                          {.sprite = "UI/rewards/page", .at = {float(index - 3) * 106, 0}});
+    Node& today = ui::group(day, "yesget");
+    parts::card(today, "frame", {0, -1}, {108, 128}, "UI/kit/rounded").image().color = Color::hex(0xffc933);
+    ui::image(today, "page", {.sprite = "UI/rewards/page_today"});
+    ui::rays(today, "rays", {0, -12}, 84);
+    ui::label(day, "name",
+              {.key = TextKey_Idx(key_diyitian + index),
+               .at = {0, 39},
+               .size = {86, 26},
+               .fontSize = 19,
+               .ink = ui::Ink::Light});
+    parts::prize(day, "gift", giftOf(index), {0, -6}, 48);
+    ui::rig(day, "ske", {.rig = "sign_in_tick", .clip = "gou2", .at = {14, -10}, .loop = false});
+}
+
+void addGiftCard(Node& window, dailyReportView& view) {
+    Node& card = parts::card(window, "reward", {250, 88}, {230, 196}, "UI/kit/card_gold");
+    card.onTap(view, &dailyReportView::showGetRewardTip);
+    parts::halo(card, {0, 6}, 150);
+    addGifts(card, {0, 12}, 76);
+    view.m_rewardTxt =
+        ui::label(card, "caption",
+                  {.key = key_jinrijiangli, .at = {0, 74}, .size = {210, 30}, .fontSize = 24, .ink = ui::Ink::Gold})
+            .get<CustomText>();
+}
+
+void addGreeting(Node& window, dailyReportView& view) {
+    ui::image(window, "shadow", {.sprite = "UI/kit/shadow", .at = {-280, -4}});
+    view.ske =
+        ui::rig(window, "chef", {.rig = "chef", .skin = "0", .clip = "standby1", .at = {-280, -4}, .scale = 0.62f})
+            .rig();
+    Node& bubble = parts::card(window, "bubble", {-46, 112}, {300, 104}, "UI/kit/bubble");
+    ui::image(bubble, "tail", {.sprite = "UI/kit/bubble_tail", .at = {-156, 0}});
+    view.m_messageTip =
+        ui::label(bubble, "message", {.key = key_huanyinghuilailingqujiangli, .size = {260, 84}, .fontSize = 25})
+            .get<CustomText>();
+}
+
+void addRewardWindow(Node& calendar, dailyReportView& view) {
+    const auto [popup, body] = ui::dialog(calendar, "giftWindow", {.title = key_jinrijiangli, .size = {420, 350}});
+    parts::halo(body, {0, 50}, 200);
+    addGifts(body, {0, 58}, 100);
+    Node& get = ui::group(body, "get", {.at = {0, -110}});
+    ui::button(get, "btn_claim", {.key = key_get_directly, .at = {-90, 0}, .size = {168, 56}})
+        .onTap(view, &dailyReportView::getRewardForBut);
+    parts::videoButton(get, "btn_twice", parts::doubleCaption(), {90, 0}, {168, 56})
+        .onTap(view, &dailyReportView::watchAddDj);
+    Node& taken = ui::group(body, "hasget", {.at = {0, -110}});
+    ui::label(taken, "claimed", {.key = key_yilingqu, .fontSize = 26, .ink = ui::Ink::Heading});
+    parts::videoButton(taken, "btn_again", parts::againCaption(), {0, 0}, {220, 56})
+        .onTap(view, &dailyReportView::watchAddDj);
+    ui::closeButton(body).onTap(view, &dailyReportView::hieRewardPawn).hide();
+    view.m_rewardGm = popup.hide();
+}
+
+void addCalendar(Node& parent, dailyReportView& view) {
+    Node& calendar = ui::dim(parent, "dailyReward").hide();
+    Node& window = ui::panel(calendar, "rewardView", {.title = key_denglujiangli, .size = {810, 484}});
+    addGreeting(window, view);
+    addGiftCard(window, view);
+    view.m_dailyRewardPawn = ui::group(window, "days", {.at = {0, -82}});
+    for (int i = 0; i < SavedProfile::signInDays; ++i) addDay(*view.m_dailyRewardPawn, i);
+
+    constexpr float y = -183;
+    Node& get = ui::button(window, "btn_get", {.key = key_get_directly, .at = {0, y}, .size = {160, 56}});
+    view.m_getButTxt = get.onTap(view, &dailyReportView::getButClick).child("Text").get<CustomText>();
+    parts::videoButton(window, "btn_double", parts::doubleCaption(), {90, y}, {170, 56});
+    ui::button(
+        window, "btn_bonus",
+        {.key = key_extra_reward, .at = {180, y}, .size = {170, 56}, .look = ui::Look::Gold, .icon = "UI/icon/gift"})
+        .onTap(view, &dailyReportView::showGetRewardTip);
+    addRewardWindow(calendar, view);
+    view.m_dailyPancel = calendar;
+    view.m_coinPre = buildCoinBurst;
+}
+
+/// A row that is one big switch. Its child "off" covers the picture of the switch while that is off.
+Node& addSwitch(Node& body, const std::string& name, std::string caption, float y) {
+    Node& row = ui::pressable(parts::card(body, name, {0, y}, {370, 66}));
+    ui::icon(parts::card(row, "disc", {-146, 1}, {50, 50}, "UI/kit/button_blue"), "icon", "UI/icon/" + name, {0, 2},
+             30);
+    ui::label(row, "Text",
+              {.text = std::move(caption), .at = {-18, 1}, .size = {180, 36}, .fontSize = 26, .align = Align::Left});
+    ui::image(row, "on", {.sprite = "UI/kit/switch_on", .at = {130, 1}});
+    ui::image(row, "off", {.sprite = "UI/kit/switch_off", .at = {130, 1}});
+    return row;
+}
+
+Node& addByline(Node& body, std::string name, const char* format) {
+    const std::string text = fmt::format(fmt::runtime(format), platform::services().app.version);
+    return ui::label(body, std::move(name),
+                     {.text = text, .at = {0, -80}, .size = {370, 26}, .fontSize = 17, .ink = ui::Ink::Heading});
+}
+
+void addSettings(Node& parent, dailyReportView& view) {
+    const auto [panel, body] = ui::dialog(parent, "settingsPanel", {.title = key_shezhi, .size = {440, 400}});
+    view.m_musicBg =
+        addSwitch(body, "music", localised("Music", "音乐"), 114).onTap(view, &dailyReportView::stopMus).child("off");
+    view.m_audioBg =
+        addSwitch(body, "sound", localised("Sound", "音效"), 40).onTap(view, &dailyReportView::stopAudio).child("off");
+    ui::button(body, "follow",
+               {.text = localised("Follow Us", "关注我们"),
+                .at = {0, -32},
+                .size = {210, 52},
+                .look = ui::Look::Blue,
+                .icon = "UI/icon/share"})
+        .onTap(view, &dailyReportView::shared);
+    view.sharedUrl = platform::services().settings.links.socialPage;
+    view.m_setEn = addByline(body, "english", "Quellaro 2: Marivend, version {}");
+    view.m_setCh = addByline(body, "chinese", "Quellaro 2: Marivend　版本 {}");
+    ui::button(body, "cancel", {.key = key_quxiao, .at = {-92, -134}, .size = {166, 56}, .look = ui::Look::Red})
+        .onTap(view, &dailyReportView::closeSetting, false);
+    ui::button(body, "ok", {.key = key_queding, .at = {92, -134}, .size = {166, 56}})
+        .onTap(view, &dailyReportView::closeSetting, true);
+    view.m_settingPancel = panel.hide();
+}
+
+/// The diamonds of the lucky wheel fall from the top edge into a catcher below the canvas.
+void addRain(Node& map) {
+    ui::group(map, "eftParent", {.at = {0, canvasSize.y / 2}, .size = {canvasSize.x, 0}});
+    ui::group(map, "rainCatcher", {.at = {0, -canvasSize.y / 2 - 150}, .size = {canvasSize.x * 2, 200}})
+        .add<RmbEftBottom>();
+}
+
+}  // namespace
+
+void addRewards(const MapScreen& screen) {
+    dailyReportView& view = screen.root.add<dailyReportView>();
+    addCalendar(screen.popups, view);
+    addSettings(screen.popups, view);
+    screen.signInButton.onTap(view, &dailyReportView::openDailyView);
+    screen.settingsButton.onTap(view, &dailyReportView::openSettingView);
+    screen.map.signInDue.add(view, &dailyReportView::openDailyView);
+
+    screen.map.m_cjView = buildAchievements;
+    screen.map.m_dailyTask = buildDailyTasks;
+    screen.map.m_activeCode = buildGiftCode;
+    screen.root.get<moneyOrPowerView>().m_activeView = buildActivityCentre;
+    addRain(screen.root);
+}
