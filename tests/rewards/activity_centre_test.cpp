@@ -148,7 +148,7 @@ TEST_F(Activities, DiamondsRainOnlyWhenTheLastSpinComesUp) {
     EXPECT_GT(falling(), 10);
     EXPECT_LT(game.node("eftParent").childCount(), 120) << "diamonds that have fallen are used again";
 
-    closeScreen("wheel");
+    closeScreen("activities");
     game.wait(0.6);
     EXPECT_EQ(falling(), 0);
 

@@ -63,12 +63,19 @@ void addWheel(activeViewManager& centre) {
     ui::image(panel, "gems", {.sprite = "UI/rewards/gems", .at = {x, 84}, .scale = 1.2f});
     ui::label(panel, "headline",
               {.text = localised("Diamond Spin", "钻石转盘"), .at = {x, 152}, .fontSize = 28, .ink = ui::Ink::Gold});
-    ui::label(panel, "Text",
-              {.text = localised("Spin four times, and every prize of the fifth is diamonds!",
-                                 "转满四次后，第五次的奖品全是钻石！"),
+    // The rules take the explanation away for the last spin, which uncovers this line.
+    ui::label(panel, "ready",
+              {.text = localised("Every prize is diamonds!", "奖品全是钻石！"),
                .at = {x, -10},
-               .size = {256, 62},
-               .fontSize = 20});
+               .size = {256, 40},
+               .fontSize = 24});
+    Node& explanation = parts::card(panel, "Text", {x, -8}, {274, 72}, "UI/kit/card_light");
+    ui::label(
+        explanation, "line",
+        {.text = localised("Spin four times, and the fifth spin pays diamonds!", "转满四次后，\n第五次必得钻石！"),
+         .at = {0, 1},
+         .size = {250, 58},
+         .fontSize = 20});
     centre.m_shengyu =
         ui::label(panel, "progress", {.at = {x, -92}, .size = {296, 34}, .ink = ui::Ink::Heading}).label();
     Node& spin = ui::button(
@@ -78,9 +85,11 @@ void addWheel(activeViewManager& centre) {
     centre.m_textRotateTime = parts::countdownCover(spin);
 }
 
+/// It stands beside the wheel, so that the pointer stays in view.
 void addPrizePopup(activeViewManager& centre) {
     const auto [popup, body] =
-        ui::dialog(centre.node(), "prizeTip", {.titleText = localised("You Won!", "中奖啦！"), .size = {380, 340}});
+        ui::dialog(centre.node(), "prizeTip",
+                   {.titleText = localised("You Won!", "中奖啦！"), .at = {210, -10}, .size = {370, 340}});
     Node& prize = parts::prize(body, "prize", {DAOJU_COIN, 0}, {0, 42}, 104);
     prize.setSiblingIndex(0);
     parts::halo(prize, {0, -6}, 220).setSiblingIndex(0);
