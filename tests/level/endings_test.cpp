@@ -251,6 +251,18 @@ TEST_F(Endings, HomeLeadsThroughTheTitleScreenToTheMap) {
     EXPECT_EQ(profile().m_curGqNuM, 5);
 }
 
+TEST_F(Endings, ABrokenVideoDoublesNothingAndGivesTheButtonBack) {
+    play({});
+    win();
+    game.setAdverts(platform::AdvertBehaviour::failWhileShown);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        game.tapWhenReady("success/getRewardBut");
+        game.watchAdvert();
+    }
+    EXPECT_THAT(game.toasts(), ElementsAre("fetch ads failed", "fetch ads failed"));
+    EXPECT_EQ(profile().m_curMoney, conePrice + firstClearCoins);
+}
+
 TEST_F(Endings, TheDaysFirstWinAndThenEveryThirdResultRestartTheOfferCount) {
     prepare();
     profile().m_IsPingLunDay = false;
