@@ -14,8 +14,14 @@ namespace {
 constexpr float clipSeconds = 0.5f;
 constexpr float slideSeconds = 0.25f, popSeconds = 0.2f, unfoldSeconds = 0.3f;
 constexpr float chefY = -195;
-/// Below this the hand would leave the screen, so it points from above.
-constexpr float lowestUprightHand = -215;
+
+/// The hand reaches in from the lower right, unless that would put it off the screen.
+float handAngle(Vec2 fingertip) {
+    constexpr float reach = 75;
+    const bool low = fingertip.y - reach < -canvasSize.y / 2;
+    if (fingertip.x + reach > canvasSize.x / 2) return low ? 180 : -90;
+    return low ? 90 : 0;
+}
 
 /// Nothing if the bubble's side is not the chef's.
 std::optional<Vec2> bubblePlace(rolePos side, tipPos tip) {
@@ -86,7 +92,7 @@ void GuidView::moveOntoTarget() {
     mMaskPanel->setClip(*mClip, true);
     xuxian->setScale(1).setWorldPosition(place).setSize(mClip->size() * (Vec2(fitScale()) + frameMargin));
     mArrow->setScale(arrowScale).setWorldPosition(place);
-    mArrow->setRotation(mArrow->position().y < lowestUprightHand ? 90.f : 0.f);
+    mArrow->setRotation(handAngle(Vec2(mArrow->position())));
 }
 
 void GuidView::settleClip() {

@@ -43,24 +43,25 @@ bool LessonGuard::outOfReach(const Node& target) const {
 }
 
 void LessonGuard::onFrame() {
-    const Ref<Node>& guide = director().m_curGm;
-    if (!guide) {
+    if (!director().m_curGm) {
         if (director().guidePending()) watchWait();
-    } else if (director().isClickTeach) {
-        // The second half of a double tap would throw away the dish that the next guide needs.
-        guide->get<GuidView>().hideClick(true);
-    } else {
-        watchGuide(guide->get<GuidView>());
+        return;
     }
-}
-
-void LessonGuard::watchGuide(GuidView& guide) {
+    GuidView& guide = director().m_curGm->get<GuidView>();
     waited_ = 0;
     lentInput_ = false;
     input().setEnabled(true);
+    guide.node().setActive(!outOfReach(*guide.mTarget));
+    if (director().isClickTeach) {
+        // The second half of a double tap would throw away the dish that the next guide needs.
+        guide.hideClick(true);
+    } else if (guide.node().active()) {
+        keepInPlace(guide);
+    }
+}
+
+void LessonGuard::keepInPlace(GuidView& guide) {
     Node& target = *guide.mTarget;
-    guide.node().setActive(!outOfReach(target));
-    if (!guide.node().active()) return;
     // Closing a dialog restarts the clock.
     if (director().m_curIndex != -1 && director().row().isNeedPause) setTimeScale(0);
     constexpr float stray = 0.5f;

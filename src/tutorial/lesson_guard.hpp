@@ -19,7 +19,7 @@ public:
 private:
     teachManager& director() const;
     bool outOfReach(const Node& target) const;
-    void watchGuide(GuidView& guide);
+    void keepInPlace(GuidView& guide);
     void watchWait();
 
     float waited_ = 0;

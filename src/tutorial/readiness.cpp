@@ -19,6 +19,10 @@ bool guestWaits() {
 
 }  // namespace
 
+bool ready::atRest(const Node& machine) {
+    return std::ranges::none_of(machine.children(), [](const Node* part) { return tween::running(*part); });
+}
+
 bool ready::portion(const Node& machine) {
     if (const auto* sauce = machine.tryGet<guojiangjiDevice>()) return sauce->readyPortions() > 0;
     return machine.get<PortionMachine>().m_curNum > 0;

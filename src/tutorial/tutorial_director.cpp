@@ -140,6 +140,8 @@ void teachManager::showGuide() {
     m_curGm->name = std::to_string(engine().cosmetic.range(0, guideNames));
     GuidView& guide = m_curGm->get<GuidView>();
     placeChef(guide, row());
+    // The target may be in a list that has only just been filled.
+    engine().layout();
     guide.setTargetObject(target(), *m_canvas, false);
     if (row().isClick) guide.setHideArrow();
     if (row().isNeedPause) setTimeScale(0);

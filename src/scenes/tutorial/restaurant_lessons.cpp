@@ -34,10 +34,11 @@ std::vector<Lesson> restaurantLessons() {
     const Cue combo{"status/combo"}, goal{"status/goal"}, limit{"status/limit"}, rule{"status/rule"};
     const Cue bin{"kitchen", Rect::around({-270, -252}, {60, 64})};
     const Cue table{"kitchen", Rect::around({-150, -122}, {270, 170})};
+    const Cue pastaPot{"kitchen", Rect::around({240, -162}, {92, 76})};
     const Cue sundaes{"kitchen", Rect::around({-120, -243}, {180, 88})};
     const Cue cone = serve("coneMachine/place0"), dish = serve("plates/place5");
     const Cue steakTray = station("bin0"), steak = done("grill/slot1/food"), pot = done("stove/tang1");
-    const Cue cooker = station("riceCooker"), rice = done("riceCooker");
+    const Cue cooker = station("riceCooker"), rice{.path = cooker.path, .waits = true, .ready = ready::atRest};
     const auto in = [](int level, int step, std::vector<Cue> cues) {
         return Lesson{step, level, level, std::move(cues)};
     };
@@ -59,8 +60,7 @@ std::vector<Lesson> restaurantLessons() {
         in(22, lesson::sideDish, {firstGuest, steakTray, steak, station("bin3"), dish}),
         in(23, lesson::burnRule, {rule}),
         in(24, lesson::burntFood, {station("grill")}),
-        in(25, lesson::pasta,
-           {station("hob/guo1"), station("bin2"), done("hob/guo1/food"), station("bin8"), station("bin4")}),
+        in(25, lesson::pasta, {pastaPot, station("bin2"), done("hob/guo1/food"), station("bin8"), station("bin4")}),
         in(27, lesson::pepperSauce, {firstGuest, steakTray, steak, station("bin5"), dish}),
 
         in(40, lesson::seafood,
