@@ -8,6 +8,7 @@
 #include "framework/services/audio_manager.hpp"
 #include "framework/widgets/custom_text.hpp"
 #include "framework/widgets/popup.hpp"
+#include "level/stage_icons.hpp"
 #include "map/restaurant_gates.hpp"
 #include "map/special_level_button.hpp"
 #include "map/world_map.hpp"
@@ -53,23 +54,21 @@ void showStageEntries(Node& content, const gqIndex& progress) {
 
 /// Shows the goal, the limit and the stop rule of a stage.
 void showTerms(Node& content, const guanqia& stage) {
-    const auto show = [&](Term term, bool applies, int kind) -> Node& {
-        Node& entry = content.child("limit").child(termNames[term]).setActive(applies);
-        if (applies) entry.child("icon").image().setSprite(fmt::format("UI/other/{}_{}", termNames[term], kind));
-        return entry;
-    };
-    show(goalTerm, true, stage.gqTarget[0]).child("num").label().setNumber(stage.gqTargetNum);
-    Node& limit = show(limitTerm, stage.fqLimit == GQCONDITION_TIME, stage.fqLimit);
-    limit.child("num").label().setText(std::to_string(stage.fqLimitNum) + localised(" s", "秒"));
-    show(stopTerm, stage.failedStop > 0, stage.failedStop);
+    Node& terms = content.child("limit");
+    terms.child("target/icon").image().setSprite(goalIconOf(stage.gqTarget[0]));
+    terms.child("target/num").label().setNumber(stage.gqTargetNum);
+    terms.child("limit").setActive(stage.fqLimit == GQCONDITION_TIME);
+    terms.child("limit/icon").image().setSprite(limitIconOf(GQCONDITION_TIME));
+    terms.child("limit/num").label().setText(std::to_string(stage.fqLimitNum) + localised(" s", "秒"));
+    terms.child("stop").setActive(stage.failedStop > 0);
+    if (stage.failedStop > 0) terms.child("stop/icon").image().setSprite(stopIconOf(stage.failedStop));
 }
 
 TextKey_Idx explanationOf(int term, const guanqia& stage) {
     constexpr std::array goals{key_zhuanqujinbi, key_xuyaopanzitongguan, key_xuyaozan};
     if (term == goalTerm) return goals.at(stage.gqTarget[0]);
-    if (term == limitTerm) return key_xianzhitiaojianshishijian;
-    if (stage.failedStop == GQLIMIT_SHAOJIAO) return key_jinzhishaojiao;
-    return stage.failedStop == GQLIMIT_DIULAJI ? key_jinzhidiulaji : key_buyaorangkerenshengqi;
+    return term == limitTerm ? key_xianzhitiaojianshishijian
+                             : stopRuleText(stage.failedStop > 0 ? stage.failedStop : GQLIMIT_SHENGQI).full;
 }
 
 int takeStageToChoose(const gqIndex& progress) {

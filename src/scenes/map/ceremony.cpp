@@ -15,7 +15,8 @@ Node& addCaption(Node& ceremony, std::string name) {
 
 /// A restaurant is served from under a cloche. Its picture and captions start at no size.
 Node& buildCeremony(Node& parent) {
-    Node& ceremony = ui::dim(parent, "ceremony", 0.78f);
+    Node& ceremony = ui::dim(parent, "ceremony");
+    ceremony.image().color = Color::hex(0x3a1f52);
     ui::rays(ceremony, "rays", {0, -10}, 640).opacity = 0.7f;
     ui::image(ceremony, "platter", {.sprite = "UI/kit/button_cream", .at = {0, -162}, .size = {460, 42}});
     ui::image(ceremony, "picture", {.at = {0, -4}, .size = {420, 342}, .scale = 0});
@@ -49,6 +50,6 @@ void addCeremony(Node& root, bigMapView& map) {
     map.m_unlockRes = buildCeremony;
     map.m_teachGm = buildCheeringChef;
     map.m_lockTx = {
-        ui::rig(root, "fireworks", {.rig = "fx_fireworks", .clip = "animation", .at = {0, 90}, .scale = 1.4f}).hide(),
+        ui::rig(root, "fireworks", {.rig = "fx_fireworks", .clip = "animation", .at = {0, 10}, .scale = 1.4f}).hide(),
         ui::rig(root, "confetti", {.rig = "fx_confetti", .clip = "animation"}).hide()};
 }

@@ -8,7 +8,7 @@ constexpr float middleHeight = -10;
 constexpr float halfHeight = 212;
 constexpr float capeLength = 200;
 /// How far the road runs on past an island's first and last level, to meet a bridge.
-constexpr float approach = 70;
+constexpr float approach = 52;
 
 /// Half the height of an island, which falls to nothing at its ends.
 float girth(const Island& island, float x) {
@@ -71,7 +71,8 @@ const std::array<Island, restaurantCount>& islands() {
                    {5390, -110}, {5498, -138}, {5585, -60}, {5620, 60}, {5720, 120}, {5825, 70}, {5858, -48},
                    {5925, -122}, {6010, -78}},
          .landmarks = {{"pond", {5225, -125}}, {"mountain", {5462, 105}}, {"gate", {5468, -25}},
-                       {"pagoda", {5724, -125}}, {"pagoda", {5985, 20}}, {"stone_lamp", {5225, -40}}},
+                       {"pagoda", {5724, -165}}, {"pagoda", {5985, 20}}, {"cherry_tree", {5225, -55}},
+                       {"cherry_tree", {5040, 95}}, {"cherry_tree", {5880, 140}}, {"cherry_tree", {5722, 10}}},
          .growth = {"cherry_tree", "cherry_tree", "cherry_tree", "maple", "bamboo", "bamboo", "stone_lamp", "rock_grey"},
          .groundCover = {"tuft_moss", "tuft_moss", "flowers"}},
     }};

@@ -134,7 +134,7 @@ void addRestaurantStars(Node& root, bigMapView& map) {
     Node& earned = ui::group(body, "unlockImage");
     ui::rays(earned, "rays", {left, -8}, 270);
     ui::label(earned, "why",
-              {.text = localised("You have the stars. Open the doors!", "星星够了，快开门营业吧！"),
+              {.text = localised("You have the stars.\nOpen the doors!", "星星够了，\n快开门营业吧！"),
                .at = {right, 76},
                .size = {280, 70},
                .fontSize = 25});

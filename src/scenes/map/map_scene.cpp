@@ -37,6 +37,7 @@ void addShop(const MapScreen& screen) {
     screen.map.m_libao = offerTemplates();
     screen.map.m_unUpSharePre = screen.map.m_libao.at(offer::share);
     addCurrencyBar(screen);
+    screen.hud.child("menu").moveToFront();  // Its tray comes down over the bar's buttons.
 }
 
 void buildMapScene(Scene& scene) {

@@ -43,8 +43,8 @@ public:
     Planter(const Island& island, Scenery& scenery) : island_(island), scenery_(scenery), random_(island.restaurant) {
         for (Vec2 point : spaceEvenly(island.road(), 90)) reserve(point, 26);
         for (Vec2 level : island.levelPlaces()) reserve(level + Vec2(0, 12), 44);
-        for (Vec2 van : specialLevelPlaces) reserve(van, 62);
-        reserve(island.building + Vec2(0, 70), 140);
+        for (Vec2 van : specialLevelPlaces) reserve(van - Vec2(0, 8), 70);
+        reserve(island.building + Vec2(0, 66), 132);
         reserve(fountainPlace, 62);
         reserve(appleTreePlace + Vec2(0, 45), 42);
         reserve(bigWheelPlace + Vec2(0, 66), 76);
@@ -119,8 +119,8 @@ void addIsland(Node& parent, const Island& island, Scenery& scenery) {
     land.addChild("road").add<Band>(spriteOf("road", island), island.road());
 
     for (const Landmark& landmark : island.landmarks) planter.place(mapSprite(landmark.sprite), landmark.at);
-    planter.scatter(island.growth, 170);
-    planter.scatter(island.groundCover, 170);
+    planter.scatter(island.growth, 420);
+    planter.scatter(island.groundCover, 330);
 }
 
 }  // namespace

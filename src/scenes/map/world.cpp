@@ -26,14 +26,15 @@ void addStarArc(Node& button, std::string name, const char* sprite) {
 
 void addLevelButton(Node& road, int level, Vec2 at) {
     Node& button = ui::pictureButton(road, std::to_string(level), {.sprite = "UI/bigView/cooking_btn2", .at = at});
-    ui::label(button, "num", {.at = {0, 3}, .fontSize = 26, .ink = Ink::Light});
+    ui::label(button, "num", {.at = {0, -1}, .fontSize = 26, .ink = Ink::Light});
     addStarArc(button, "start", "UI/icon/star_empty");
     addStarArc(button, "star", "UI/icon/star");
     ui::rig(button, "ske", {.rig = "map_sparkle"}).hide();
-    ui::image(button, "reward", {.at = {52, 24}}).hide().idleMotion = IdleMotion{.bob = {0, 2}, .phase = level * 0.3f};
+    ui::image(button, "reward", {.at = {44, 6}, .scale = 0.85f}).hide().idleMotion =
+        IdleMotion{.bob = {0, 2}, .phase = level * 0.3f};
     Node& lock = ui::label(button, "lock", {.at = {0, -2}, .fontSize = 18, .ink = Ink::Light}).hide();
-    ui::icon(lock, "star", "UI/icon/star", {11, 26}, 28);
-    ui::icon(lock, "padlock", "UI/icon/lock", {-11, 26}, 30);
+    ui::icon(lock, "star", "UI/icon/star", {33, 17}, 28);
+    ui::icon(lock, "padlock", "UI/icon/lock", {-33, 17}, 30);
 }
 
 void addRoad(Node& content) {
@@ -45,12 +46,12 @@ void addRoad(Node& content) {
 }
 
 void addUnlockSign(Node& building) {
-    Node& sign = ui::image(building, "unlock", {.sprite = "UI/kit/plaque", .at = {0, -72}, .size = {170, 46}});
+    Node& sign = ui::image(building, "unlock", {.sprite = "UI/kit/plaque", .at = {0, -100}, .size = {170, 46}});
     ui::icon(sign, "padlock", "UI/icon/lock", {-74, 4}, 52);
     ui::icon(sign, "star", "UI/icon/star", {-30, 1}, 30);
     ui::label(sign, "num", {.at = {28, 1}, .fontSize = 24, .ink = Ink::Light});
 
-    Node& ready = ui::image(sign, "ready", {.sprite = "UI/kit/button_green", .at = {0, 56}, .size = {160, 58}});
+    Node& ready = ui::image(sign, "ready", {.sprite = "UI/kit/button_green", .at = {0, 50}, .size = {160, 58}});
     ready.idleMotion = IdleMotion{.pulse = 0.06f, .period = 0.8f};
     ui::label(ready, "Text", {.key = key_jiesou, .at = {0, 3}, .fontSize = 28, .ink = Ink::Light});
     ui::image(ready, "hand", {.sprite = "UI/icon/hand", .at = {96, -26}}).idleMotion =
@@ -67,7 +68,7 @@ void addRestaurant(Node& sights, const Island& island, bigMapView& map, upgradeV
         Node& look = ui::image(building, "lv" + std::to_string(level),
                                {.sprite = restaurantPicture(restaurant, level), .at = {0, 7}});
         Node& badge = ui::image(look, "badge",
-                                {.sprite = "UI/kit/button_blue", .at = {-76, -116}, .size = {84, 48}, .scale = 0.68f});
+                                {.sprite = "UI/kit/button_blue", .at = {-122, -62}, .size = {84, 48}, .scale = 0.68f});
         ui::label(badge, "Text",
                   {.text = "lv." + std::to_string(level), .at = {0, 3}, .fontSize = 28, .ink = Ink::Light});
     }
@@ -112,7 +113,7 @@ void addDecorations(Node& sights, bigMapTx& decorations) {
         IdleMotion{.spin = -14};
     ui::image(sights, "windmill", {.sprite = "UI/map/mill", .at = windmillPlace + Vec2(0, 84)}).idleMotion =
         IdleMotion{.spin = 70};
-    const Landmark afloat[] = {{"sailboat", {640, 252}}, {"sailboat", {1760, 205}}, {"whale", {2480, -262}},
+    const Landmark afloat[] = {{"sailboat", {640, 252}}, {"sailboat", {1760, 205}}, {"whale", {2780, 258}},
                                {"whale", {3342, 218}},   {"sailboat", {3900, 256}}, {"sailboat", {4667, 205}},
                                {"sailboat", {5600, 256}}};
     for (const Landmark& each : afloat) {
@@ -137,7 +138,7 @@ void addSights(Node& content, bigMapView& map, upgradeView& upgrades) {
 
 void addChefs(Node& content, bigMapView& map) {
     // The rules give her a fifth of her size, which is too small among these buildings.
-    Node& chefs = addLayer(content, "chefs").setScale(1.4f);
+    Node& chefs = addLayer(content, "chefs").setScale(1.5f);
     map.m_roleNormal = ui::rig(chefs, "normal", {.rig = "chef"});
     map.m_roleSpec = ui::rig(chefs, "special", {.rig = "chef"});
     map.m_roleThr = ui::rig(chefs, "third", {.rig = "chef"});
