@@ -80,6 +80,7 @@ void dailyTestView::showChest() {
                                     : "UI/view/ui/task_" + std::to_string(claimed));
     Node& chest = m_tarImage->node();
     chest.parent()->child("btn_ad").setActive(isChestClaimable());
+    chest.parent()->child("claimed").setActive(isEmptied);
     chest.child(0).setActive(claimed < tasksForChest).label().setText(std::to_string(claimed) + "/3");
 }
 

@@ -12,7 +12,7 @@ public:
 
     Ref<Node> m_dailyTaskPance;  // a row for each slot
     Ref<Label> m_timeTxt;
-    Ref<Image> m_tarImage;            // the chest; its child 0 is the count and its sibling "btn_ad" the video
+    Ref<Image> m_tarImage;            // the chest; its child 0 is the count, and "btn_ad" and "claimed" stand beside it
     Ref<Node> tx;                     // the chest while it opens
     Template m_moneyItem, m_RmbItem;  // bursts of coins and of diamonds
     Template m_flyingDiamond;

@@ -101,6 +101,7 @@ TEST_F(Customers, TheCakeHelpsTheNeediestAndThePuddingEverybody) {
     EXPECT_NEAR(second.timer, 20, 0.1);
     EXPECT_EQ(game.text("cake"), "1");
     EXPECT_EQ(game.text("pudding"), "1");
+    EXPECT_EQ(progressOf(ACHNOCANTING_USEDJ_1), 1);
     EXPECT_EQ(progressOf(ACHNOCANTING_USEDJ_2), 2);
 }
 

@@ -18,6 +18,13 @@ Goods taskReward(int slot) {
     return {{item.rewardType, item.rewardNum}};
 }
 
+/// English has words for doing something once or twice.
+testing::Matcher<std::string> namesTarget(int target) {
+    if (target == 1) return testing::ContainsRegex("1| once| a ");
+    if (target == 2) return testing::ContainsRegex("2| twice");
+    return HasSubstr(std::to_string(target));
+}
+
 void reach(int id, int tier) {
     profile().m_achieveList.at(id).curVal = tables().achieveData.at(id).achTarVal[tier];
 }
@@ -80,8 +87,13 @@ protected:
             EXPECT_NE(engine().scene().root->findBelow<shopView>(), nullptr);
             return;
         }
-        EXPECT_TRUE(game.visible(windows.at(destination)));
         EXPECT_FALSE(game.visible("achievementsView") || game.visible("dailyTasks"));
+        if (destination == 7) {
+            const Node& bubble = *engine().scene().root->findDeep("income" + std::to_string(parameter + 1));
+            EXPECT_NEAR(bubble.canvasTransform()(Vec2(0, 0)).x, 0, canvasSize.x / 2 - 30);
+            return;
+        }
+        EXPECT_TRUE(game.visible(windows.at(destination)));
         if (destination <= 2) {
             EXPECT_EQ(app().m_curGq->id, destination == 2 ? level : std::min(level, parameter * 20 + 19));
         } else {
@@ -213,6 +225,19 @@ TEST_F(Goals, EveryGoButtonLeadsToItsRestaurant) {
     }
 }
 
+TEST_F(Goals, ATaskMayScrollTheMapToARestaurant) {
+    startOnMap();
+    setTasks({0}, false);
+    dailyTaskItem& item = GameData::instance->dailyTaskData.at(0);
+    item.toType = 7;
+    for (auto [parameter, restaurant] : {std::pair{32, 3}, {1, 1}, {2, 2}, {0, 0}}) {
+        item.toNum = parameter;
+        game.tapWhenReady("hud/tasks");
+        game.tapWhenReady("task0/go");
+        expectArrival(7, restaurant, 0);
+    }
+}
+
 TEST_F(Goals, ALockedRestaurantShowsANotice) {
     startOnMap();
     openAchievements();
@@ -243,7 +268,7 @@ TEST_P(GoalTables, TiersRiseAndTheirTextsFitAndNameTheirTargets) {
         for (const auto& [id, item] : tables().achieveData) {
             const int target = item.achTarVal.at(tier);
             EXPECT_GT(target, tier ? item.achTarVal[tier - 1] : 0) << id;
-            EXPECT_THAT(item.achDes.at(tier), HasSubstr(target > 1 ? std::to_string(target) : ""));
+            EXPECT_THAT(item.achDes.at(tier), namesTarget(target));
             profile().m_achieveList.at(id).isTarget = profile().m_achieveAdDic.at(id) = {tier > 0, tier > 1, false};
         }
         openAchievements();
@@ -266,7 +291,7 @@ TEST_P(GoalTables, TasksWaitForTheirRestaurantAndTheirTextsFit) {
                                                                                                      : 1;
         EXPECT_GE(item.unlockNum, restaurant == 1 ? -1 : firstLevelOf(restaurant));
         EXPECT_EQ(item.toNum + 1, restaurant);
-        EXPECT_THAT(item.des, HasSubstr(std::to_string(item.targetNum)));
+        EXPECT_THAT(item.des, namesTarget(item.targetNum));
         setTasks({id}, false);
         game.tapWhenReady("hud/tasks");
         game.wait(0.5);

@@ -1,6 +1,6 @@
 #include "rewards/achievements.hpp"
 
-#include "framework/data/game_data.hpp"
+#include "framework/data/constants.hpp"
 #include "framework/widgets/list_view.hpp"
 #include "scenes/rewards/parts.hpp"
 #include "scenes/rewards/rewards.hpp"
@@ -27,7 +27,7 @@ Node& buildRow(Node& list) {
     const Vec2 at{274, 0}, size{122, 52};
     ui::button(row, "get", {.key = key_lingqu, .at = at, .size = size}).idleMotion = IdleMotion{.pulse = 0.03f};
     ui::button(row, "noGet", {.key = key_quwancheng, .at = at, .size = size, .look = ui::Look::Gold});
-    parts::videoButton(row, "btn_ad", textOf(key_extra_reward), at, size);
+    parts::videoButton(row, "btn_ad", localised("Bonus", "再领"), at, size);
     parts::doneMark(row, "pas", at);
     return row;
 }

@@ -89,19 +89,20 @@ void addWheel(activeViewManager& centre) {
 void addPrizePopup(activeViewManager& centre) {
     const auto [popup, body] =
         ui::dialog(centre.node(), "prizeTip",
-                   {.titleText = localised("You Won!", "中奖啦！"), .at = {210, -10}, .size = {370, 340}});
-    Node& prize = parts::prize(body, "prize", {DAOJU_COIN, 0}, {0, 42}, 104);
+                   {.titleText = localised("You Won!", "中奖啦！"), .at = {210, -14}, .size = {370, 380}});
+    Node& prize = parts::prize(body, "prize", {DAOJU_COIN, 0}, {0, 50}, 112);
     prize.setSiblingIndex(0);
     parts::halo(prize, {0, -6}, 220).setSiblingIndex(0);
 
-    centre.m_get = ui::group(body, "get", {.at = {0, -104}});
+    centre.m_get = ui::group(body, "get", {.at = {0, -120}});
     ui::button(*centre.m_get, "btn_get", {.key = key_lingqu, .size = {190, 60}})
         .onTap(centre, &activeViewManager::getRewardByoNE);
-    centre.m_hasGet = ui::group(body, "hasGet", {.at = {0, -104}}).hide();
+    centre.m_hasGet = ui::group(body, "hasGet", {.at = {0, -120}}).hide();
     ui::label(*centre.m_hasGet, "claimed", {.key = key_yilingqu, .fontSize = 26, .ink = ui::Ink::Heading});
     parts::videoButton(*centre.m_hasGet, "btn_double", parts::againCaption(), {0, 0}, {220, 60})
         .onTap(centre, &activeViewManager::watchGetDouble);
     centre.closeBut = ui::closeButton(body).onTap(centre, &activeViewManager::hideSuccesTip);
+    popup.image().color.a = 0.25f;
     centre.m_rewardTip = popup.hide();
     centre.m_getMoneyTx = buildCoinBurst;
     centre.m_getRmbTx = buildDiamondBurst;
@@ -170,13 +171,13 @@ void addEvent(activeViewManager& centre) {
     Node& banner = ui::image(panel, "banner", {.sprite = "UI/rewards/banner", .at = {0, 112}});
     centre.m_desImage = banner.image();
     ui::label(banner, "des",
-              {.text = localised("Serve dishes in quick succession! Each combo in a stage you win earns a point.",
+              {.text = localised("Serve dishes back to back! Win the stage to earn a point for each combo.",
                                  "快速连续上菜！通关时，每次连击都可获得一点积分。"),
                .at = {-48, -14},
                .size = {356, 88},
                .ink = ui::Ink::Light});
 
-    constexpr float barStart = -226, barLength = 486;
+    constexpr float barStart = -202, barLength = 462;
     centre.m_curValSlider =
         ui::bar(panel, "Slider",
                 {.fill = "UI/kit/bar_gold", .at = {barStart + barLength / 2, -134}, .size = {barLength, 26}})

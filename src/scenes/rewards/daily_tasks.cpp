@@ -45,6 +45,8 @@ void addChest(Node& body, dailyTestView& view) {
     parts::videoButton(card, "btn_ad", parts::doubleCaption(), {0, -108}, {172, 52})
         .onTap(view, &dailyTestView::watchAdForReward);
 
+    parts::doneMark(card, "claimed", {0, -106});
+
     view.tx = ui::group(card, "opening", {.at = {0, 24}});
     parts::halo(*view.tx, {0, 0}, 230);
     ui::image(*view.tx, "open", {.sprite = "UI/rewards/chest_full"}).idleMotion =
@@ -58,7 +60,7 @@ void addCountdown(Node& body, dailyTestView& view) {
 }
 
 void addChestPrize(Node& body) {
-    Node& prize = ui::group(body, "tx", {.at = {0, 10}}).hide();
+    Node& prize = parts::card(body, "tx", {0, 0}, {320, 320}, "UI/kit/toast").hide();
     ui::label(prize, "num",
               {.text = fmt::format("+{}", dailyTestView::chestDiamonds),
                .at = {0, -112},
