@@ -14,12 +14,12 @@ InputModule& input() {
     return *engine().scene().input;
 }
 
-bool stopsTouchAt(const Node& node, Vec2 point) {
+/// Whether the node is, or holds, a dialog's backdrop or another wide sheet that stops touches at the point.
+bool hasSheetAt(const Node& node, Vec2 point) {
     if (!node.active()) return false;
-    const bool inside = (node.takesTouches || node.clipsChildren) && node.canvasRect().contains(point);
-    if (inside && node.takesTouches) return true;
-    if (!inside && node.clipsChildren) return false;
-    return std::ranges::any_of(node.childList(), [point](const auto& child) { return stopsTouchAt(*child, point); });
+    const bool isSheet = node.takesTouches && node.size().x >= canvasSize.x / 2;
+    if (isSheet && node.canvasRect().contains(point)) return true;
+    return std::ranges::any_of(node.childList(), [point](const auto& child) { return hasSheetAt(*child, point); });
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ bool LessonGuard::outOfReach(const Node& target) const {
         for (int later = below->siblingIndex() + 1; later < parent.childCount(); ++later) {
             const Node* other = &parent.child(later);
             const bool ours = other == director().m_mask || other->tryGet<GuidView>();
-            if (!ours && stopsTouchAt(*other, middle)) return true;
+            if (!ours && hasSheetAt(*other, middle)) return true;
         }
     }
     return false;

@@ -309,6 +309,19 @@ TEST_F(Lessons, AnUnfinishedBoosterLessonRunsWhenItsLevelsPanelOpens) {
     expectFreeToPlay();
 }
 
+TEST_F(Lessons, ThePointerOnTheSecondLevelMakesWayForItsPanel) {
+    launchAtLevel(1);
+    profile().m_NextGqNum = 2;
+    game.open("map");
+    awaitGuide();
+    EXPECT_FALSE(game.canTap("hud/shop"));
+    followGuide(game);
+    game.tapWhenReady("levelPanel/start");
+    game.until("canting2");
+    game.wait(5);
+    expectFreeToPlay();
+}
+
 TEST_F(Lessons, AGuideWaitsForAKettleThatIsSlowerThanThePot) {
     launchFor(seafood, 40);
     profile().m_DeviceLev[DEVICE_ZHUGUO3] = 3;

@@ -32,7 +32,7 @@ void addMapLessons(Node& map) {
           nextLevel,
           {.path = "levelPanel/body/start", .skips = true}}},
         {lesson::costumes, wardrobeLevel, wardrobeLevel, {{.path = "hud/wardrobe", .skips = true}}},
-        {lesson::boosters, 6, 6, {{"levelPanel/body/content/select"}}},
+        {lesson::boosters, 6, 6, {{"levelPanel/body/content/select", Rect::around({0, -14}, {380, 100})}}},
         {lesson::achievements, 7, lastLevel, {{"hud/achievements"}}},
         {lesson::tasks, 9, lastLevel, {{"hud/tasks"}}},
         {lesson::restaurant, 12, lastLevel, {{"hud/upgrade"}}},
