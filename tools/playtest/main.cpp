@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
     addFlags(program, flags);
     const Command commands[] = {
         addScriptCommand(program),
+        addStagesCommand(program),
+        addDraftCommand(program),
         addMonkeyCommand(program),
     };
     if (const auto exitCode = platform::parseCommandLine(program, argc, argv)) return *exitCode;

@@ -34,6 +34,12 @@ void openStage(Driver& driver, int level, int stage) {
     driver.open(sceneOfRestaurant(restaurantOfLevel(level)));
 }
 
+void openSpecialLevel(Driver& driver, int id) {
+    app().m_curGq = &profile().m_specialGq.at(id);
+    app().m_SpecialGq = id;
+    driver.open(sceneOfRestaurant(restaurantOfLevel(id)));
+}
+
 void openScene(Driver& driver, const std::string& scene) {
     for (int restaurant = 1; restaurant <= restaurantCount; ++restaurant) {
         if (scene != sceneOfRestaurant(restaurant)) continue;

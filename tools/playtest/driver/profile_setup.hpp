@@ -14,6 +14,7 @@ void advanceToLevel(int level);
 
 /// Goes straight into a stage of a main level, taking no energy.
 void openStage(Driver& driver, int level, int stage = 0);
+void openSpecialLevel(Driver& driver, int id);
 
 /// Goes straight to a scene. A restaurant plays the highest open level if that is one of its own, else its first.
 void openScene(Driver& driver, const std::string& scene);

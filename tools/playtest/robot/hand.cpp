@@ -1,0 +1,45 @@
+#include "playtest/robot/hand.hpp"
+
+#include "playtest/driver/driver.hpp"
+
+namespace {
+
+constexpr float mostJitter = 1.25f;
+constexpr double betweenDoubleTaps = 0.15;
+
+}  // namespace
+
+double Hand::now() const {
+    return double(game_.framesPlayed()) / Driver::framesPerSecond;
+}
+
+double Hand::jittered(double seconds) {
+    return seconds * random_.real(1, mostJitter);
+}
+
+void Hand::waitUntilFree() {
+    while (!isFree() && game_.running()) game_.step();
+}
+
+void Hand::rest() {
+    freeAt_ = std::max(freeAt_, now()) + jittered(1 / pace_.tapsPerSecond);
+}
+
+bool Hand::tap(Node& target) {
+    const Ref<Node> aim = target;
+    waitUntilFree();
+    if (!aim || !game_.canTap(*aim)) return false;
+    rest();
+    game_.tap(*aim);
+    return true;
+}
+
+bool Hand::doubleTap(Node& target) {
+    const Ref<Node> aim = target;
+    if (!tap(target)) return false;
+    game_.wait(betweenDoubleTaps);
+    if (!aim || !game_.canTap(*aim)) return true;
+    rest();
+    game_.tap(*aim);
+    return true;
+}
