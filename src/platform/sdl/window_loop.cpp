@@ -39,7 +39,8 @@ std::optional<InputEvent> inputFor(const SDL_Event& event, const Display& displa
                               display.toCanvas(event.button.x, event.button.y)};
         case SDL_MOUSEMOTION: return InputEvent{Kind::Move, display.toCanvas(event.motion.x, event.motion.y)};
         case SDL_MOUSEWHEEL:
-            return InputEvent{Kind::Wheel, display.toCanvas(event.wheel.mouseX, event.wheel.mouseY),
+            return InputEvent{Kind::Wheel,
+                              display.toCanvas(event.wheel.mouseX, event.wheel.mouseY),
                               {event.wheel.preciseX, event.wheel.preciseY}};
         case SDL_KEYDOWN:
             if (const auto key = keyFor(event.key)) return InputEvent{.kind = Kind::KeyDown, .key = *key};
@@ -52,7 +53,8 @@ std::optional<InputEvent> inputFor(const SDL_Event& event, const Display& displa
 /// Feeds the game the window's events and shows its frames at the display's pace.
 class WindowLoop {
 public:
-    WindowLoop(Game& game, Display& display, Speakers& speakers) : game_(game), display_(display), speakers_(speakers) {}
+    WindowLoop(Game& game, Display& display, Speakers& speakers)
+        : game_(game), display_(display), speakers_(speakers) {}
 
     void run() {
         constexpr int napMs = 200;
@@ -89,7 +91,10 @@ private:
 
     void showFrame() {
         const auto start = Stopwatch::now();
+        const Ref<Node> sceneBefore = game_.engine().scene().root;
         game_.engine().frame(std::chrono::duration<float>(start - std::exchange(lastStart_, start)).count());
+        // A scene that has only just opened would flash its unfilled labels before its components start.
+        if (!sceneBefore) game_.engine().frame(0);
         display_.draw(game_.engine());
         display_.present();
         // Presenting waits for the display where the driver can; a frame that came back early did not.
