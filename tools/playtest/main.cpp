@@ -58,10 +58,8 @@ int main(int argc, char** argv) {
     program.require_subcommand(1)->fallthrough();
     addFlags(program, flags);
     const Command commands[] = {
-        addScriptCommand(program),
-        addStagesCommand(program),
-        addDraftCommand(program),
-        addMonkeyCommand(program),
+        addScriptCommand(program), addStagesCommand(program),  addDraftCommand(program),
+        addMonkeyCommand(program), addGalleryCommand(program),
     };
     if (const auto exitCode = platform::parseCommandLine(program, argc, argv)) return *exitCode;
 

@@ -24,6 +24,8 @@ public:
 
     /// The size of the text as it is drawn.
     Vec2 textSize() { return layout().size(); }
+    /// The font size after any shrinking.
+    float fittedFontSize() { return layout().fontSize; }
     /// Where it is drawn, in the node's own space.
     Rect textRect();
     /// Too big for the rectangle even at the smallest size.

@@ -113,6 +113,7 @@ public:
     const std::string& scene() const;
     Node& node(const std::string& path) const;
     std::vector<Node*> nodes(const std::string& path) const;
+    std::vector<Node*> visibleNodes() const;
     bool visible(const std::string& path) const { return !nodes(path).empty(); }
     bool canTap(const std::string& path) const;
     bool canTap(Node& target) const;

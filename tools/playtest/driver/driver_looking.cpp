@@ -94,6 +94,12 @@ std::vector<Node*> Driver::nodes(const std::string& path) const {
     return *pattern.pick < found.size() ? std::vector{found[*pattern.pick]} : std::vector<Node*>{};
 }
 
+std::vector<Node*> Driver::visibleNodes() const {
+    std::vector<Node*> all;
+    visitAllVisible([&](Node& node, int) { all.push_back(&node); });
+    return all;
+}
+
 Node& Driver::node(const std::string& path) const {
     const std::vector<Node*> found = nodes(path);
     if (found.size() == 1) return *found.front();
