@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "engine/ui/image.hpp"
+#include "framework/app/app_controller.hpp"
+#include "framework/data/constants.hpp"
 #include "framework/services/audio_manager.hpp"
 #include "kitchen/lessons.hpp"
 #include "kitchen/plate_row.hpp"
@@ -21,7 +23,7 @@ std::string pictureOf(shicaiType ingredient) {
     const int level = ingredientLevel(ingredient);
     if (ingredient == FOODTYPE_MIFAN) return fmt::format("UI/food4/13_{}_DEVICE", level);
     const char* suffix = restaurant() <= RESTAURANT_TYPE_NIUPAI ? "Device" : "u";
-    return fmt::format("{}{}_{}_{}", pictureFolder(restaurant()), int(ingredient), level, suffix);
+    return fmt::format("{}{}_{}_{}", foodFolderOf(restaurant()), int(ingredient), level, suffix);
 }
 
 }  // namespace
@@ -62,7 +64,7 @@ bool device::passesLessons() const {
     if (id == FOODTYPE_NIUPAI) advanceLessonAt({{steak, 1}});
     if (now.m_curStep == steak && now.m_teachNum < (id == FOODTYPE_YIMIAN ? 4 : 1)) return false;
     advanceLessonAt({{pasta, 3}, {pasta, 4}});
-    if (now.at(sideDish, 0) && !now.isCompleete && currentLevel() == sideDishLevel) return false;
+    if (now.at(sideDish, 0) && !now.isCompleete && app().currentLevel() == sideDishLevel) return false;
     if (id == FOODTYPE_YIMIAN) advanceLessonAt({{steak, 5}, {pasta, 1}});
     if (id == FOODTYPE_HEIJIAOZHI) advanceLessonAt({{pepperSauce, 3}});
     return true;

@@ -1,5 +1,6 @@
 #include "kitchen/lessons.hpp"
 
+#include "framework/app/app_controller.hpp"
 #include "kitchen/upgrades.hpp"
 
 namespace kitchen {
@@ -16,7 +17,7 @@ void showGuide() {
 }
 
 void showGuideAt(int level, LessonPoint point) {
-    if (currentLevel() == level && tutor().at(point.step, point.subStep)) showGuide();
+    if (app().currentLevel() == level && tutor().at(point.step, point.subStep)) showGuide();
 }
 
 bool lessonRunsFrom(int step, int subStep) {

@@ -4,6 +4,7 @@
 #include "engine/log.hpp"
 #include "engine/rig.hpp"
 #include "engine/ui/image.hpp"
+#include "framework/app/app_controller.hpp"
 #include "framework/profile/player_manager.hpp"
 #include "framework/services/audio_manager.hpp"
 #include "kitchen/displays.hpp"
@@ -113,7 +114,7 @@ void bingguiDevice::becomeFull() {
 }
 
 void tangliaoji::onStart() {
-    if (isHide && currentLevel() < firstLobsterLevel) node().hide();
+    if (isHide && app().currentLevel() < firstLobsterLevel) node().hide();
     setUp();
     logError("当前事件是:{}", m_targetTime);  // "the present time is"
     logError("当前数量是:{}", m_tarNum);      // "the present number is"

@@ -1,6 +1,5 @@
 #include "kitchen/upgrades.hpp"
 
-#include "framework/app/app_controller.hpp"
 #include "framework/data/game_data.hpp"
 #include "framework/profile/player_manager.hpp"
 #include "level/level_controller.hpp"
@@ -47,19 +46,6 @@ bool neverBurns() {
 
 RestaurantType restaurant() {
     return canting::instance->m_cantingType;
-}
-
-int currentLevel() {
-    return app().m_curGq->id;
-}
-
-std::string pictureFolder(RestaurantType restaurant) {
-    switch (restaurant) {
-        case RESTAURANT_TYPE_BINGJILING: return "UI/food2/";
-        case RESTAURANT_TYPE_NIUPAI: return "UI/food1/";
-        case RESTAURANT_TYPE_HAIXIAN: return "UI/food3/";
-        default: return "UI/food4/";
-    }
 }
 
 }  // namespace kitchen

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "framework/data/enums.hpp"
 
 /// What the player's upgrades, costume and boosters mean for the kitchen.
@@ -26,11 +24,7 @@ bool cooksFast();
 /// The Heat Control booster.
 bool neverBurns();
 
-/// The restaurant and the level being played.
+/// The restaurant being played.
 RestaurantType restaurant();
-int currentLevel();
-
-/// Where a restaurant's food pictures are, such as "UI/food2/".
-std::string pictureFolder(RestaurantType restaurant);
 
 }  // namespace kitchen

@@ -20,11 +20,11 @@ constexpr float outOfSight = 10;   // world units from the middle of the room
 constexpr float lastOrders = 1;    // nobody sits down with fewer seconds left
 constexpr float impatientBelow = 0.6f, furiousBelow = 0.25f;
 
-canting& level() {
+}  // namespace
+
+canting& roleLogic::level() {
     return *canting::instance;
 }
-
-}  // namespace
 
 void roleLogic::onFrame() {
     if (m_curSpecialType == SPECIALCUSTOMER_LAOREN) tuneSnore();

@@ -8,6 +8,7 @@
 
 class AudioSource;
 class OrderBubble;
+class canting;
 
 /// A customer (role), who walks in, orders, waits, pays and walks out.
 ///
@@ -74,6 +75,8 @@ public:
     void getXiaoFei(int num);
 
 private:
+    static canting& level();
+
     void walkIn();
     void sitDown();
     void waitAtSeat();

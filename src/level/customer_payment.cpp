@@ -18,12 +18,8 @@ constexpr int firstCheeredCombo = 3;
 // The ready-made dishes of the topping lesson have no price, so the goal is credited with what they would have cost.
 constexpr int lessonBill = 14, lessonBillCounted = 24;
 
-canting& level() {
-    return *canting::instance;
-}
-
 Node& goalIcon() {
-    return level().m_cantingView->m_targetImage->node();
+    return canting::instance->m_cantingView->m_targetImage->node();
 }
 
 void flyToGoal(Node& token) {

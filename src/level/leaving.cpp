@@ -9,12 +9,13 @@ namespace {
 
 constexpr int ingredientsTab = 1;
 
-int currentLevel() {
-    return app().m_curGq->id;
+/// The hints for the map name levels of its road, which a special level is not.
+bool onMainRoad() {
+    return app().m_SpecialGq == -1;
 }
 
 bool nextLevelIsOpen() {
-    return currentLevel() < profile().m_curGqNuM;
+    return app().currentLevel() < profile().m_curGqNuM;
 }
 
 /// At these points the tutorial has something to show on the map, which the next level's panel would cover.
@@ -44,8 +45,8 @@ void cantingView::returnBigMap() {
 }
 
 void cantingView::returnBigMapByCloseBut(bool isSuccess) {
-    if (!isSuccess) app().m_roleTarPos = currentLevel();
-    if (isSuccess && nextLevelIsOpen()) app().m_roleTarPos = currentLevel() + 1;
+    if (!isSuccess && onMainRoad()) app().m_roleTarPos = app().currentLevel();
+    if (isSuccess && nextLevelIsOpen()) app().m_roleTarPos = app().currentLevel() + 1;
     returnBigMap();
 }
 
@@ -53,25 +54,27 @@ void cantingView::nextLevel() {
     if (!mapHasLesson()) {
         app().m_isShowNext = true;
         if (app().m_nextId > qzt::Globle::m_finFqIdx) {
-            app().m_nextId = currentLevel();
+            app().m_nextId = app().currentLevel();
         } else if (nextLevelIsOpen()) {
-            app().m_roleTarPos = app().m_nextId = currentLevel() + 1;
+            app().m_roleTarPos = app().m_nextId = app().currentLevel() + 1;
         }
     }
     returnBigMap();
 }
 
 void cantingView::resetGame() {
-    app().m_isShowNext = true;
-    app().m_nextId = currentLevel();
-    app().m_currResetGqBig = app().m_curGqId;
+    if (onMainRoad()) {
+        app().m_isShowNext = true;
+        app().m_nextId = app().currentLevel();
+        app().m_currResetGqBig = app().m_curGqId;
+    }
     returnBigMap();
 }
 
 void cantingView::resetLevel() {
     playClick();
     app().changMapGameScene();
-    if (nextLevelIsOpen()) app().m_roleTarPos = currentLevel();
+    if (nextLevelIsOpen()) app().m_roleTarPos = app().currentLevel();
 }
 
 void cantingView::openUpgradeView() {

@@ -119,7 +119,7 @@ void cantingView::closePowerTip() {
 
 void cantingView::deletePower() {
     app().isShowWatch = false;
-    analytics().gqFail(app().m_curGq->id, app().m_curGqId, "中途退出");
+    analytics().gqFail(app().currentLevel(), app().m_curGqId, "中途退出");
     returnBigMapByCloseBut(false);
 }
 

@@ -15,12 +15,8 @@ constexpr float wakesContentAbove = 0.6f;
 constexpr float inventedSeconds = 10;
 constexpr float tooLateToInvent = 0.5f;
 
-canting& level() {
-    return *canting::instance;
-}
-
 Node& clockEffect() {
-    return level().m_canvas->child("time_tx");
+    return canting::instance->m_canvas->child("time_tx");
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ void canting::readyGameOver() {
 void canting::isFalied() {
     m_isGameOver = true;
     if (goalReached()) return success();
-    analytics().gqFail(app().m_curGq->id, app().m_curGqId, "关卡失败");
+    analytics().gqFail(app().currentLevel(), app().m_curGqId, "关卡失败");
     report::earnings(m_cantingType, m_curMoney);
     m_cantingView->showFailPancel();
 }
@@ -90,7 +90,7 @@ void canting::isFalied() {
 void canting::success() {
     m_cantingView->refreshSuccess();
     if (std::exchange(isEnd, true)) return;
-    analytics().gqPass(app().m_curGq->id, app().m_curGqId);
+    analytics().gqPass(app().currentLevel(), app().m_curGqId);
 
     const int takings = app().m_SpecialGq == -1 ? recordMainWin() : recordSpecialWin();
     if (m_cantingView->isShowReward) paySpecialReward();
@@ -120,7 +120,7 @@ int canting::recordMainWin() {
 
 void canting::unlockNextLevel() {
     PlayerManager& player = profile();
-    const int next = app().m_curGq->id + 1;
+    const int next = app().currentLevel() + 1;
     // The first level of another restaurant is opened by stars instead.
     if (next % levelsPerRestaurant == 0) return;
     if (player.m_gq.at(next).one == stageLocked) player.m_gq.at(next).one = stageOpen;

@@ -67,7 +67,7 @@ teachManager& director() {
 }
 
 bool inLevel(int level) {
-    return level == anyLevel || app().m_curGq->id == level;
+    return level == anyLevel || app().currentLevel() == level;
 }
 
 bool unlearnt(int step) {

@@ -8,7 +8,6 @@
 namespace {
 
 struct Kitchen {
-    const char* artFolder;
     ItemRange ingredients;
     ItemRange appliances;
 };
@@ -16,26 +15,18 @@ struct Kitchen {
 using enum ItemKind;
 
 constexpr std::array<Kitchen, restaurantCount> kitchens{{
-    {"UI/food2/",
-     {ingredient, 9, 9, 9, ACHNOCANTING_ONE_UPGRADEFOOD},
-     {appliance, 4, 4, 4, ACHNOCANTING_ONE_UPGRADEDEVICE}},
-    {"UI/food1/",
-     {ingredient, 0, 9, 0, ACHNOCANTING_TWO_UPGRADEFOOD},
-     {appliance, 0, 4, 1, ACHNOCANTING_TWO_UPGRADEDEVICE}},
-    {"UI/food3/",
-     {ingredient, 18, 9, 18, ACHNOCANTING_THREE_UPGRADEFOOD},
-     {appliance, 8, 4, 8, ACHNOCANTING_THREE_UPGRADEDEVICE}},
-    {"UI/food4/",
-     {ingredient, 27, 9, 27, ACHNOCANTING_FOUR_SHENGJICAIPIN},
-     {appliance, 12, 4, 12, ACHNOCANTING_FOUR_SHENGJICHUJU}},
+    {{ingredient, 9, 9, 9, ACHNOCANTING_ONE_UPGRADEFOOD}, {appliance, 4, 4, 4, ACHNOCANTING_ONE_UPGRADEDEVICE}},
+    {{ingredient, 0, 9, 0, ACHNOCANTING_TWO_UPGRADEFOOD}, {appliance, 0, 4, 1, ACHNOCANTING_TWO_UPGRADEDEVICE}},
+    {{ingredient, 18, 9, 18, ACHNOCANTING_THREE_UPGRADEFOOD}, {appliance, 8, 4, 8, ACHNOCANTING_THREE_UPGRADEDEVICE}},
+    {{ingredient, 27, 9, 27, ACHNOCANTING_FOUR_SHENGJICAIPIN}, {appliance, 12, 4, 12, ACHNOCANTING_FOUR_SHENGJICHUJU}},
 }};
 
 constexpr int pasta = 2;
 
-const char* artFolderOf(const UpgradeItem& item) {
+std::string artFolderOf(const UpgradeItem& item) {
     int restaurant = 1;
     while (!ItemRange::of(item.kind, restaurant).contains(item.id)) ++restaurant;
-    return kitchens[restaurant - 1].artFolder;
+    return foodFolderOf(restaurant);
 }
 
 }  // namespace

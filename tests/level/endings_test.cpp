@@ -14,6 +14,14 @@ protected:
         serve();
         game.untilVisible("success/data", 60);
     }
+    /// As the map leaves things after a stage of the steak house.
+    guanqia& chooseSpecialLevel() {
+        prepare(25);
+        app().currLevelIndex = stageRecordOf(25, 0);
+        app().m_SpecialGq = firstSpecialLevel;
+        app().m_curGq = &profile().m_specialGq.at(firstSpecialLevel);
+        return define({.level = firstSpecialLevel});
+    }
     void lose() {
         game.tapWhenReady("revive/giveUp", 60);
         game.untilVisible("fail/data");
@@ -185,12 +193,8 @@ TEST_F(Endings, AFirstClearOpensTheNextStageAndLevelButNotTheNextRestaurant) {
 }
 
 TEST_F(Endings, ASpecialLevelHasItsOwnCustomersAndGivesNoStar) {
-    prepare(25);
-    define({.level = firstSpecialLevel}).specialRewardNum = {7, 0, 0};
+    chooseSpecialLevel().specialRewardNum = {7, 0, 0};
     const auto stars = profile().m_cantingLockStar;
-    app().currLevelIndex = stageRecordOf(25, 0);
-    app().m_SpecialGq = firstSpecialLevel;
-    app().m_curGq = &profile().m_specialGq.at(firstSpecialLevel);
     for (const int wins : {1, 2}) {
         game.open(AllMap::BINGJILING);
         win();
@@ -199,6 +203,29 @@ TEST_F(Endings, ASpecialLevelHasItsOwnCustomersAndGivesNoStar) {
         EXPECT_EQ(profile().m_cantingMoney.at(1), (wins - 1) * firstClearCoins);
     }
     EXPECT_EQ(profile().m_cantingLockStar, stars);
+}
+
+TEST_F(Endings, ASpecialLevelHasEveryIngredientAndSendsTheMapToNoLevelOfItsOwn) {
+    chooseSpecialLevel();
+    app().currLevelIndex = 0;
+    for (const bool won : {false, true}) {
+        game.open(AllMap::BINGJILING);
+        EXPECT_TRUE(game.visible("bin" + std::to_string(FOODTYPE_YINGTAO)));
+        won ? win() : lose();
+        game.tapWhenReady(won ? "success/replay" : "fail/close");
+        EXPECT_EQ(app().m_roleTarPos, -1);
+        EXPECT_FALSE(app().m_isShowNext);
+        game.until(AllMap::DADITU);
+    }
+}
+
+TEST_F(Endings, AVideoThatEndsAfterThePlayerGaveUpRevivesNothing) {
+    play({.guests = {{.patience = 5}}});
+    lose();
+    level().m_cantingView->watchAddDj();  // as if the video had been slow to load
+    game.watchAdvert();
+    EXPECT_TRUE(level().m_isGameOver);
+    EXPECT_EQ(level().m_gqLimitNum, 0);
 }
 
 TEST_F(Endings, AVideoDoublesTheEarningsButNotTheFirstClearCoins) {

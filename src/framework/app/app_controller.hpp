@@ -56,6 +56,8 @@ public:
     void changMap(const std::string& scene);
     /// The same for the stage described above.
     void changMapGameScene();
+    /// The id of its level, main or special.
+    int currentLevel() const { return m_curGq->id; }
     /// The restaurant in which that stage is played.
     RestaurantType currentRestaurant() const;
 

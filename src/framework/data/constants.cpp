@@ -47,3 +47,7 @@ const char* sceneOfRestaurant(int restaurant) {
         default: return AllMap::BINGJILING;
     }
 }
+
+std::string foodFolderOf(int restaurant) {
+    return fmt::format("UI/food{}/", std::string_view(sceneOfRestaurant(restaurant)).back());
+}

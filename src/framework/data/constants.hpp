@@ -115,3 +115,5 @@ constexpr int stageRecordOf(int level, int stage) {
 
 /// The name of the scene of restaurant 1 to 4.
 const char* sceneOfRestaurant(int restaurant);
+/// Where the pictures of its food are, such as "UI/food2/". The folders are numbered like the scenes.
+std::string foodFolderOf(int restaurant);

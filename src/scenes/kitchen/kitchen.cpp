@@ -1,5 +1,6 @@
 #include "scenes/kitchen/kitchen.hpp"
 
+#include "framework/data/constants.hpp"
 #include "kitchen/recipe_book.hpp"
 #include "kitchen/upgrades.hpp"
 #include "scenes/kitchen/recipes.hpp"
@@ -21,7 +22,7 @@ Node& addStations(Node& root, RestaurantType restaurant) {
 KitchenParts addKitchen(Node& canvas, RestaurantType restaurant) {
     Node& root = ui::screen(canvas, "kitchen");
     root.add<foodManager>().m_AllFood = recipeBook(restaurant);
-    ui::image(root, "worktop", {.sprite = kitchen::pictureFolder(restaurant) + "worktop", .at = {0, -153}});
+    ui::image(root, "worktop", {.sprite = foodFolderOf(restaurant) + "worktop", .at = {0, -153}});
     // Dishes fly over every station, and into the bin.
     addStations(root, restaurant).moveToFront();
     KitchenParts parts{

@@ -1,6 +1,7 @@
 #include "scenes/kitchen/stations.hpp"
 
 #include "engine/audio_source.hpp"
+#include "framework/data/constants.hpp"
 #include "kitchen/cooked_item.hpp"
 #include "kitchen/dispenser.hpp"
 #include "kitchen/station_frame.hpp"
@@ -90,7 +91,7 @@ Node& addTray(Node& kitchen, shicaiType food, Vec2 at, Node& slots, Template raw
 }
 
 Node& addTable(Node& kitchen, RestaurantType restaurant, const TableOptions& options) {
-    const std::string sprite = atLevel(kitchen::pictureFolder(restaurant) + "table_", options.appliance);
+    const std::string sprite = atLevel(foodFolderOf(restaurant) + "table_", options.appliance);
     Node& table = ui::image(kitchen, "table", {.sprite = sprite, .at = options.at});
     Node& row = ui::group(kitchen, plateRowName, {.at = options.at});
     row.add<deviceForUse>().device = options.appliance;

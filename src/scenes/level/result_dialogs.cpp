@@ -104,7 +104,9 @@ void addSuccessButtons(Node& body, canting& level, cantingView& view) {
         .onTap(view, &cantingView::openUpgradeView);
     level.m_nextBut = ui::button(buttons, "next", {.key = key_xiayiguan, .at = {98, depth}, .size = size})
                           .onTap(view, &cantingView::nextLevel);
+}
 
+void addSuccessExtras(Node& body, cantingView& view) {
     Node& extras = ui::row(body, "extras", {.at = {chefPlace.x + 4, buttonsY}, .spacing = {6, 0}});
     const auto addExtra = [&](const char* name, void (cantingView::*action)()) -> Node& {
         return ui::button(extras, name, {.size = {54, 54}, .look = Look::Blue, .icon = std::string("UI/icon/") + name})
@@ -142,6 +144,23 @@ void addBoosterHints(Node& body, djDes& descriptions) {
     }
 }
 
+void addFailButtons(Node& body, cantingView& view) {
+    const Vec2 size{184, 62};
+    ui::button(body, "upgrade",
+               {.key = key_shengji,
+                .at = {contentX - 98, buttonsY},
+                .size = size,
+                .look = Look::Blue,
+                .icon = "UI/icon/upgrade"})
+        .onTap(view, &cantingView::openUpgradeView);
+    ui::button(body, "retry",
+               {.key = key_chongxintiaozhan, .at = {contentX + 98, buttonsY}, .size = size, .icon = "UI/icon/replay"})
+        .onTap(view, &cantingView::resetLevel);
+    ui::button(body, "home", {.at = {-280, buttonsY}, .size = {54, 54}, .look = Look::Blue, .icon = "UI/icon/home"})
+        .onTap(view, &cantingView::returnStart);
+    ui::closeButton(body).onTap(view, &cantingView::returnBigMapByCloseBut, false);
+}
+
 }  // namespace
 
 void addReviveOffer(Node& canvas, cantingView& view) {
@@ -176,21 +195,7 @@ void addFailPanel(Node& canvas, cantingView& view, djDes& descriptions) {
                   {.at = {0, -54}, .size = {130, 38}, .fontSize = 26});
     }
     addBoosterHints(body, descriptions);
-
-    const Vec2 size{184, 62};
-    ui::button(body, "upgrade",
-               {.key = key_shengji,
-                .at = {contentX - 98, buttonsY},
-                .size = size,
-                .look = Look::Blue,
-                .icon = "UI/icon/upgrade"})
-        .onTap(view, &cantingView::openUpgradeView);
-    ui::button(body, "retry",
-               {.key = key_chongxintiaozhan, .at = {contentX + 98, buttonsY}, .size = size, .icon = "UI/icon/replay"})
-        .onTap(view, &cantingView::resetLevel);
-    ui::button(body, "home", {.at = {-280, buttonsY}, .size = {54, 54}, .look = Look::Blue, .icon = "UI/icon/home"})
-        .onTap(view, &cantingView::returnStart);
-    ui::closeButton(body).onTap(view, &cantingView::returnBigMapByCloseBut, false);
+    addFailButtons(body, view);
 }
 
 void addSuccessPanel(Node& canvas, canting& level, cantingView& view) {
@@ -202,6 +207,7 @@ void addSuccessPanel(Node& canvas, canting& level, cantingView& view) {
     ui::rig(body, "role", {.rig = "chef", .at = chefPlace, .scale = 0.85f});
     addBill(body);
     addSuccessButtons(body, level, view);
+    addSuccessExtras(body, view);
     ui::closeButton(body).onTap(view, &cantingView::returnBigMapByCloseBut, true);
     ui::rig(body, "tx2", {.rig = "fx_confetti", .clip = "animation", .at = {0, 44}}).hide();
     addStars(root);
