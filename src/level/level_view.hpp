@@ -152,8 +152,6 @@ public:
 private:
     static std::string goalProgress();
     static bool pastFirstLevels();
-    /// Puts the worn costume on one of the chefs.
-    static void dress(Rig& chef, const std::string& clip);
 
     void showLimit();
     void showActiveBoosters();

@@ -9,6 +9,7 @@
 #include "framework/profile/player_manager.hpp"
 #include "framework/services/analytics.hpp"
 #include "framework/services/audio_manager.hpp"
+#include "framework/widgets/chef.hpp"
 #include "framework/widgets/custom_text.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_view.hpp"
@@ -40,7 +41,7 @@ bool cantingView::pastFirstLevels() {
 void cantingView::showFailTip() {
     const canting& level = *canting::instance;
     Node& popup = instantiate(failTip, m_showTipFail->show());
-    dress(popup.child("role").rig(), "talk");
+    dressChef(popup.child("role").rig(), "talk");
     popup.onTap(*this, &cantingView::hideFailTip);
     popup.child("imgtxtbg/Image").child(0).get<CustomText>().flushTextKey(stopRuleText(level.m_gqStop).full);
     popup.get<GuidView>().setTargetObject(*failTipTar, *level.m_canvas, false);
@@ -65,7 +66,7 @@ void cantingView::showFailPancel() {
         fillCell(cells.child("limit"), limitIconOf(level.m_gqLimit), std::to_string(level.m_gqData->fqLimitNum));
     }
     countLoss();
-    dress(body.child("role").rig(), "sad");
+    dressChef(body.child("role").rig(), "sad");
     tween::scale(body.setScale(0), 1, 0.8f).ease(Ease::OutBounce).then(*this, [this] { m_gameFail->child(1).show(); });
 }
 
@@ -106,7 +107,7 @@ void cantingView::showSpecialReward(Node& cell) {
 void cantingView::gameSuccess() {
     countWin();
     Node& body = m_gameSuccess->show().child("data");
-    dress(body.child("role").rig(), "happy");
+    dressChef(body.child("role").rig(), "happy");
     tween::scale(body.setScale(0), 1, 1).delay(0.1f).ease(Ease::OutBounce).then(*this, &cantingView::celebrate);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "framework/profile/player_manager.hpp"
+#include "framework/widgets/chef.hpp"
 #include "framework/widgets/custom_text.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_view.hpp"
@@ -34,14 +35,8 @@ void cantingView::onStart() {
     after(cardDelay, &cantingView::refreshTip);
 }
 
-void cantingView::dress(Rig& chef, const std::string& clip) {
-    chef.setSkin(std::to_string(profile().m_equipCloth));
-    chef.startingClip = clip;
-    chef.restart();
-}
-
 void cantingView::walkChefIn() {
-    dress(*m_tarRole, "walk");
+    dressChef(*m_tarRole, "walk");
     tween::move(m_tarRole->node().show(), chefOnStage, chefEnters).then(*this, [this] {
         m_tarRole->play("point", true);
     });

@@ -1,6 +1,5 @@
 #include "level/tutorial_cues.hpp"
 
-#include "engine/engine.hpp"
 #include "framework/app/app_controller.hpp"
 #include "framework/profile/player_manager.hpp"
 #include "tutorial/tutorial_director.hpp"
@@ -76,7 +75,7 @@ bool unlearnt(int step) {
 
 void perform(unsigned actions) {
     teachManager& tutorial = director();
-    if (actions & LockInput) engine().scene().input->setEnabled(false);
+    if (actions & LockInput) enableInput(false);
     if (actions & (Run | Park)) tutorial.isCompleete = actions & Park;
     if (actions & (Show | Withhold)) tutorial.isShowTeachPan = actions & Show;
     if (actions & Unmask) tutorial.m_mask->hide();

@@ -6,9 +6,9 @@
 #include "framework/services/adverts.hpp"
 #include "framework/services/analytics.hpp"
 #include "framework/services/audio_manager.hpp"
-#include "framework/widgets/popup.hpp"
 #include "map/world_map.hpp"
 #include "platform/services.hpp"
+#include "shop/popup.hpp"
 #include "shop/reward_presenter.hpp"
 #include "shop/shop_screen.hpp"
 
@@ -67,28 +67,23 @@ void bigMapView::showShop(int index) {
     openShop_ = shopView::open(m_shopView, node(), index, slideTime);
 }
 
-Node& bigMapView::openScreen(const Template& build) {
-    return instantiate(build, node()).stretch();
-}
-
 void bigMapView::showChengJiu() {
     playClick();
-    tween::move(openScreen(m_cjView).child(0), Vec2(0, 0), slideTime).ease(Ease::OutBack);
+    tween::move(instantiate(m_cjView, node()).child(0), Vec2(0, 0), slideTime).ease(Ease::OutBack);
 }
 
 void bigMapView::showDailyTask() {
     playClick();
-    openPopup(openScreen(m_dailyTask), growTime);
+    popup::open(m_dailyTask, node(), growTime);
 }
 
 void bigMapView::showActiveCode() {
     playClick();
-    openPopup(openScreen(m_activeCode), growTime);
+    popup::open(m_activeCode, node(), growTime);
 }
 
 void bigMapView::showLiBaoView(int index) {
-    analytics().libaoShow(index);
-    openPopup(openScreen(m_libao.at(index)));
+    popup::openOffer(m_libao, index, node());
 }
 
 void bigMapView::selectCloth() {

@@ -183,7 +183,15 @@ void upgradeView::raise(UpgradeItem item) {
     }
     profile().getAchieve(ItemRange::of(item.kind, m_cantingId).achievement, 1);
 
-    Node& effect = tileOf(item).child("tx").show();
-    effect.rig().restart();
-    after(effectTime, [effect = Ref(effect)] { effect->hide(); });
+    tileOf(item).child("tx").show().rig().restart();
+    after(effectTime, item.kind == ingredient ? &upgradeView::hideFoodUpgradeTx : &upgradeView::DeviceUpgradeTx,
+          item.id);
+}
+
+void upgradeView::hideFoodUpgradeTx(int id) {
+    tileOf({ingredient, id}).child("tx").hide();
+}
+
+void upgradeView::DeviceUpgradeTx(int id) {
+    tileOf({appliance, id}).child("tx").hide();
 }

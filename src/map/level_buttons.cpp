@@ -5,6 +5,7 @@
 #include "framework/app/app_controller.hpp"
 #include "framework/data/game_data.hpp"
 #include "framework/profile/player_manager.hpp"
+#include "framework/widgets/reward_display.hpp"
 #include "map/restaurant_gates.hpp"
 #include "map/world_map.hpp"
 

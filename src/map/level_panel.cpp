@@ -8,6 +8,7 @@
 #include "framework/services/audio_manager.hpp"
 #include "framework/widgets/custom_text.hpp"
 #include "framework/widgets/popup.hpp"
+#include "framework/widgets/reward_display.hpp"
 #include "level/stage_icons.hpp"
 #include "map/restaurant_gates.hpp"
 #include "map/special_level_button.hpp"
@@ -22,17 +23,12 @@ const Vec3 panelScale{0.85f, 0.85f, 1};
 constexpr float pulseTime = 0.15f;
 constexpr float popupClosingTime = 0.3f;
 constexpr int fullEnergy = 50;
-constexpr int tirelessCostume = 11;
 /// The level whose panel introduces the boosters.
 constexpr int boosterLessonLevel = 6;
 
 /// The children of a panel's "limit", in the order of their tooltips.
 enum Term { goalTerm, limitTerm, stopTerm };
 constexpr std::array termNames{"target", "limit", "stop"};
-
-bool playsForFree() {
-    return profile().m_clothData.at(tirelessCostume);
-}
 
 Tween& growPanel(Node& panel, float seconds) {
     Node& body = panel.show().child(0);
@@ -128,7 +124,7 @@ void bigMapView::releaseTutorial() {
     teachManager& teacher = *teachManager::instance;
     if (teacher.m_curStep == lesson::toppings && profile().m_curGqNuM > 0) teacher.isCompleete = false;
     if (teacher.m_curStep == lesson::boosters && m_curSeleGq == boosterLessonLevel) teacher.isCompleete = false;
-    releaseInputLock();
+    enableInput(true);
 }
 
 void bigMapView::fillPanel(int level) {
@@ -216,14 +212,14 @@ void bigMapView::useDj(int i) {
 }
 
 void bigMapView::startGame() {
-    if (specialMask->active() && !playsForFree() && profile().m_power < energyPerStage) {
+    if (specialMask->active() && !profile().hasUnlimitedEnergy() && profile().m_power < energyPerStage) {
         openPopup(*m_needPowerTip);
         return;
     }
     if (std::exchange(leaving_, true)) return;
     app().m_roleTarPos = -1;
     if (profile().m_power == fullEnergy) profile().m_lastPowerTime = platform::now();
-    if (!playsForFree()) profile().m_power -= energyPerStage;
+    if (!profile().hasUnlimitedEnergy()) profile().m_power -= energyPerStage;
     app().isShowWatch = false;
     playClick();
     app().changMapGameScene();

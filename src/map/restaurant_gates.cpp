@@ -45,7 +45,3 @@ TextKey_Idx restaurantName(int restaurant) {
 std::string restaurantPicture(int restaurant, int level) {
     return fmt::format("UI/map/restaurant_{}_{}", restaurant, level);
 }
-
-std::string progressText(int have, int need) {
-    return fmt::format("{}/{}", have, need);
-}

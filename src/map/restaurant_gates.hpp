@@ -26,5 +26,3 @@ struct RestaurantGate {
 TextKey_Idx restaurantName(int restaurant);
 /// The sprite of a restaurant at level 1 to 3.
 std::string restaurantPicture(int restaurant, int level);
-/// "12/27".
-std::string progressText(int have, int need);

@@ -7,6 +7,7 @@
 #include "framework/data/game_data.hpp"
 #include "framework/profile/player_manager.hpp"
 #include "framework/services/analytics.hpp"
+#include "framework/widgets/reward_display.hpp"
 #include "map/restaurant_gates.hpp"
 #include "map/upgrade_window.hpp"
 #include "map/world_map.hpp"
@@ -24,8 +25,7 @@ void showBonus(Node& row, const std::vector<int>& byLevel, int level) {
 }
 
 void showGate(Node& row, int have, int need) {
-    row.child("Slider").get<Slider>().setValue(have >= need ? 1 : float(have) / float(need));
-    row.child("val").label().setText(progressText(have, need));
+    showProgress(row.child("Slider"), row.child("val"), have, need);
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "framework/services/audio_manager.hpp"
 #include "framework/widgets/custom_text.hpp"
 #include "framework/widgets/popup.hpp"
+#include "framework/widgets/reward_display.hpp"
 #include "map/restaurant_gates.hpp"
 #include "map/world_map.hpp"
 #include "platform/services.hpp"
+#include "shop/popup.hpp"
 
 namespace {
 
@@ -126,7 +128,7 @@ void bigMapView::hideTeackLock() {
     for (const Ref<Node>& effect : m_lockTx) effect->hide();
     m_curTeachGm->destroy();
     m_curUnlockResGm->destroy();
-    if (!isShared && !profile().m_isShared) openPopup(openScreen(m_unUpSharePre), 0.35f);
+    if (!isShared && !profile().m_isShared) popup::open(m_unUpSharePre, node(), 0.35f);
 }
 
 void bigMapView::refreshCanTingLevel() {
@@ -150,8 +152,9 @@ void bigMapView::refreshIncome() {
 }
 
 void bigMapView::getMoney(int i) {
-    m_getCoinMoney.at(i - 1)->hide();
+    m_curTx = m_getCoinMoney.at(i - 1);
+    hideTxMoney();
     instantiate(m_getMooneyTx, node()).destroy(collectEffectTime);
-    after(coinSoundDelay, [] { playSound("au_Gold2"); });
+    after(coinSoundDelay, playJingle);
     profile().getTimeMoney(i);
 }

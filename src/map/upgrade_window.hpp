@@ -98,6 +98,9 @@ private:
     void showSelection(UpgradeItem item, Node& details);
     bool payFor(UpgradeItem item);
     void raise(UpgradeItem item);
+    /// End the effect (tx) on the tile of an ingredient and of an appliance.
+    void hideFoodUpgradeTx(int id);
+    void DeviceUpgradeTx(int id);
 
     void showNextLevel(const chengJianData& ladder, int level);
     void showHighestLevel(const chengJianData& ladder);

@@ -8,9 +8,10 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/slider.hpp"
 #include "framework/app/app_controller.hpp"
-#include "framework/data/game_data.hpp"
 #include "framework/profile/player_manager.hpp"
 #include "framework/services/object_pool.hpp"
+#include "framework/widgets/chef.hpp"
+#include "framework/widgets/falling_diamond.hpp"
 #include "map/restaurant_gates.hpp"
 #include "platform/services.hpp"
 #include "shop/weekly_card.hpp"
@@ -26,45 +27,24 @@ constexpr int firstScrolledLevel = 6;
 constexpr float scrollLead = 150;
 
 // Highest unlocked levels at which something happens on arrival.
-constexpr int wardrobeLevel = 3;
 constexpr int quietLevel = 7;  // nothing opens by itself
 constexpr int signInLevel = 8;
 
 /// This level is offered only once the player has learnt to upgrade.
 constexpr int levelAfterUpgradeLesson = 3;
-constexpr int firstCostume = 1;
 
 bool hasJustEarned(const RestaurantGate& gate) {
     return gate.stars() == gate.starsNeeded || gate.stars() == gate.starsNeeded + 1;
 }
 
-bool canClaim(const dailyTask& task) {
-    return !task.isGet && task.target >= tables().dailyTaskData.at(task.id).targetNum;
-}
-
-bool canClaim(const achIsTar& record) {
-    const auto tier = std::ranges::find(record.isTarget, false);
-    return tier != record.isTarget.end() &&
-           record.curVal >= tables().achieveData.at(record.id).achTarVal.at(tier - record.isTarget.begin());
-}
-
-template <class Records>
-bool canClaimAny(const Records& records) {
-    return std::ranges::any_of(records, [](const auto& entry) { return canClaim(entry.second); });
-}
-
 }  // namespace
 
-void releaseInputLock() {
-    engine().scene().input->setEnabled(true);
-}
-
 void bigMapView::initMapView() {
-    GameobjectPool::getIntance().addPools("rmbEft", pooledDiamonds);
+    GameobjectPool::getIntance().addPools(rmbEft::poolName, pooledDiamonds);
     m_marivendBut->rig().play(isChinese() ? "animation2" : "animation", true);
-    dressChef();
+    dressChef(m_role->rig(), "map_standby");
     app().saveFiles();
-    releaseInputLock();
+    enableInput(true);
     m_clothButton->setActive(profile().m_curGqNuM >= wardrobeLevel);
     if (isShowUnlockTx) greetArrival();
     refreshUnlockSigns();
@@ -74,15 +54,6 @@ void bigMapView::initMapView() {
     refreshButton();
     updateWatchAdRmb();
     start(teachTwoLevel());
-}
-
-void bigMapView::dressChef() {
-    const int costume = profile().m_equipCloth;
-    m_role = costume == 0 || (costume >= 7 && costume <= 10) ? m_roleNormal : costume <= 6 ? m_roleSpec : m_roleThr;
-    for (const Ref<Node>& chef : {m_roleNormal, m_roleSpec, m_roleThr}) chef->setActive(chef == m_role);
-    m_role->rig().setSkin(std::to_string(costume));
-    m_role->rig().startingClip = "map_standby";
-    m_role->rig().restart();
 }
 
 void bigMapView::greetArrival() {
@@ -112,7 +83,7 @@ void bigMapView::offerSignIn() {
 void bigMapView::startCostumeLesson() {
     if (profile().m_curGqNuM != wardrobeLevel || profile().isStepFinished(lesson::costumes)) return;
     teachManager& teacher = *teachManager::instance;
-    if (profile().m_clothData.at(firstCostume)) {
+    if (profile().m_clothData.at(CLOTHTYPR_BQM)) {
         profile().m_teachStep.at(lesson::costumes).isFinsh = true;
         if (teacher.m_curStep == lesson::costumes) teacher.isCompleete = true;
     } else if (!teacher.m_curGm) {
@@ -165,8 +136,10 @@ void bigMapView::refreshData() {
 }
 
 void bigMapView::refreshRed() {
-    task_red->setActive(canClaimAny(profile().dailyTask));
-    achieve_red->setActive(canClaimAny(profile().m_achieveList));
+    task_red->setActive(std::ranges::any_of(profile().dailyTask,
+                                            [](const auto& slot) { return profile().isTaskClaimable(slot.first); }));
+    achieve_red->setActive(std::ranges::any_of(
+        profile().m_achieveList, [](const auto& entry) { return profile().isAchievementClaimable(entry.first); }));
 }
 
 void bigMapView::refreshWeeklyCard() {

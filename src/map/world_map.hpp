@@ -17,13 +17,15 @@ struct guanqia;
 class bigMapView : public Component {
 public:
     static constexpr int energyPerStage = 3;
+    /// The highest level with which the wardrobe opens.
+    static constexpr int wardrobeLevel = 3;
     static constexpr int freeDiamonds = 15;
     static constexpr int freeDiamondVideosPerDay = 5;
 
     // The world, set by the scene. Lists of restaurants are indexed by restaurant − 1.
     Ref<Node> m_butPawn;                                  // the scrolling content; its "gqPawn" holds the level buttons
     Ref<Slider> m_bigMapLu;                               // scrolls it, from 0 to 1
-    Ref<Node> m_roleNormal, m_roleSpec, m_roleThr;        // the chef, for three groups of costumes
+    Ref<Node> m_role;                                     // the chef
     std::array<Ref<Node>, restaurantCount> m_cantingBut;  // the buildings
     std::array<Ref<Node>, restaurantCount> m_getCoinMoney;  // their bubbles of idle income
     Template m_getMooneyTx;                                 // the effect (tx, texiao) of collecting it
@@ -60,8 +62,7 @@ public:
     Template m_unUpSharePre;
     std::array<Ref<Node>, 2> m_lockTx;  // shown while she does
 
-    Ref<Node> m_role;        // the chef in use
-    int m_curSelectIdx = 0;  // the level she stands on
+    int m_curSelectIdx = 0;  // the level the chef stands on
     int m_curSeleGq = 0;     // the level in the panel
 
     void onCreate() override { onBigLuValue(); }
@@ -144,7 +145,6 @@ private:
         float needStars, needEnergy, panel;
     };
 
-    void dressChef();
     void greetArrival();
     void openHintedLevel();
     void offerSignIn();
@@ -160,6 +160,7 @@ private:
 
     void refreshUnlockSigns();
     void refreshIncome();
+    void hideTxMoney() { m_curTx->hide(); }
     void reveal(int tarLev, int curRes);
     void showTeachLock();
     void hideTeackLock();
@@ -167,7 +168,6 @@ private:
     void countDownFreeDiamonds();
     void watchSuccess();
     void addMoney();
-    Node& openScreen(const Template& build);
     void showMenu(bool open);
 
     void passGates(int level, OpeningTimes times);
@@ -188,6 +188,7 @@ private:
     Ref<Node> m_curUnlockResGm, m_curTeachGm;  // the running ceremony and its chef
     bool isShared = false;                     // it is that of an upgrade, so no share prompt follows
 
+    Ref<Node> m_curTx;              // the bubble of income that was tapped last
     bool needUpdateRmbBtn = false;  // the free diamonds are counting down
     int diamondsOwed_ = 0;
     Ref<shopView> openShop_;
@@ -196,6 +197,3 @@ private:
     Ref<Tween> m_curTweener;  // the wobble of its star
     int m_curNeedFinRes = 1;  // the restaurant whose stars the open popup asks for
 };
-
-/// Lets touches reach the scene again after the tutorial has locked it.
-void releaseInputLock();

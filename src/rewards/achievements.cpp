@@ -13,7 +13,7 @@
 #include "framework/services/audio_manager.hpp"
 #include "framework/widgets/list_view.hpp"
 #include "framework/widgets/popup.hpp"
-#include "rewards/reward_display.hpp"
+#include "framework/widgets/reward_display.hpp"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "framework/services/analytics.hpp"
 #include "framework/services/audio_manager.hpp"
 #include "framework/widgets/popup.hpp"
+#include "framework/widgets/reward_display.hpp"
 #include "platform/services.hpp"
-#include "rewards/reward_display.hpp"
 #include "shop/currency_bar.hpp"
 
 namespace {

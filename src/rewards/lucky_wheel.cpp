@@ -12,9 +12,9 @@
 #include "framework/services/analytics.hpp"
 #include "framework/services/audio_manager.hpp"
 #include "framework/widgets/popup.hpp"
+#include "framework/widgets/reward_display.hpp"
 #include "platform/services.hpp"
 #include "rewards/activity_centre.hpp"
-#include "rewards/reward_display.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shop/reward.hpp"
+#include "framework/profile/reward.hpp"
 
 /// A sector of the lucky wheel (choujiang). A draw from 0 to 100 falls in it when m_minVal < draw <= m_maxVal.
 struct choujiang {

@@ -8,9 +8,10 @@
 #include "framework/services/adverts.hpp"
 #include "framework/services/analytics.hpp"
 #include "framework/services/audio_manager.hpp"
+#include "framework/widgets/chef.hpp"
 #include "framework/widgets/custom_text.hpp"
 #include "framework/widgets/popup.hpp"
-#include "rewards/reward_display.hpp"
+#include "framework/widgets/reward_display.hpp"
 
 namespace {
 
@@ -43,7 +44,7 @@ void dailyReportView::onStart() {
     showSwitches();
     m_setCh->setActive(isChinese());
     m_setEn->setActive(!isChinese());
-    ske->setSkin(std::to_string(profile().m_equipCloth));
+    dressChef(*ske, "standby1");
 }
 
 void dailyReportView::initPanel() {

@@ -9,6 +9,7 @@
 #include "framework/services/adverts.hpp"
 #include "framework/services/audio_manager.hpp"
 #include "framework/widgets/popup.hpp"
+#include "framework/widgets/reward_display.hpp"
 #include "map/world_map.hpp"
 #include "platform/services.hpp"
 #include "rewards/activity_centre.hpp"
@@ -19,9 +20,8 @@ namespace {
 constexpr float countUpSeconds = 2;
 constexpr float popupSeconds = 0.3f;
 constexpr float secondsPerEnergy = 120;
-constexpr int onlineRewardSeconds = 300;
-constexpr double newPlayerEventSeconds = 72 * 3600;
-constexpr int allEventRewards = 1 | 2 | 4;
+constexpr double newPlayerEventSeconds = eventHours * 3600;
+constexpr int allEventRewards = (1 << eventGoals.size()) - 1;
 /// By the spins taken today; the last holds for any more.
 constexpr int wheelRestMinutes[] = {0, 2, 3, 4, 6};
 
@@ -77,13 +77,15 @@ void moneyOrPowerView::countUp(int& shown, bool& idle, int target) {
     if (!idle || shown >= target) return;
     idle = false;
     // The tween runs over a share, since a float cannot hold every balance.
-    auto show = [&shown, from = double(shown), target](float share) { shown = int(std::lerp(from, double(target), double(share))); };
+    auto show = [&shown, from = double(shown), target](float share) {
+        shown = int(std::lerp(from, double(target), double(share)));
+    };
     tween::value(*m_moneyTip, 0, 1, countUpSeconds, show).then(*this, [&idle] { idle = true; });
 }
 
 void moneyOrPowerView::showEnergy() {
     const PlayerManager& player = profile();
-    m_tili->setText(fmt::format("{}/{}", player.m_power, player.m_maxPower));
+    m_tili->setText(progressText(player.m_power, player.m_maxPower));
     m_powerFull->setText(energyIsFull() ? localised("Power full！", "能量已满！") : "");
 
     Node& time = m_powerAddTip->child("pancel/time");
@@ -91,7 +93,7 @@ void moneyOrPowerView::showEnergy() {
     time.child("Text").setActive(!energyIsFull()).label().setText(player.getPowerAddTime());
     time.child("ico").image().fillAmount = 1 - player.getPowerTimeInt() / secondsPerEnergy;
 
-    const bool unlimited = player.m_clothData.at(CLOTHTYPR_SHENGDAOFU);
+    const bool unlimited = player.hasUnlimitedEnergy();
     m_powerTip->child("add").setActive(!unlimited);
     m_powerTip->child("num").setActive(!unlimited);
     m_powerTip->child("max").setActive(unlimited);
@@ -102,11 +104,11 @@ void moneyOrPowerView::showActivities() {
     m_newActiveBut->setActive(newPlayerEventRuns());
     m_rotateActiveTip->setActive(wheelIsReady());
 
-    const bool rewardDue = player.m_curOnlineTime > onlineRewardSeconds;
+    const bool rewardDue = player.m_curOnlineTime > secondsPerOnlineReward;
     m_onlineBut->setActive(player.m_onLineRewardNum < SavedProfile::onlineRewardsPerDay);
     m_onLineTip->setActive(rewardDue);
     m_aonlineText->node().setActive(!rewardDue);
-    if (!rewardDue) m_aonlineText->setText(getStrTime(onlineRewardSeconds - int(player.m_curOnlineTime)));
+    if (!rewardDue) m_aonlineText->setText(getStrTime(secondsPerOnlineReward - int(player.m_curOnlineTime)));
 }
 
 std::string moneyOrPowerView::getStrTime(int val) {

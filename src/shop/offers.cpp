@@ -65,7 +65,7 @@ void shopAbout::showPinglun() {
 
 void shopAbout::showZhouka() {
     playClick();
-    popup::open(m_zhouKaView, *m_canvas);
+    popup::open(m_zhouKaView, node());
 }
 
 void shopAbout::watch(Node& nextBut, Node& but, int money) {
@@ -73,10 +73,10 @@ void shopAbout::watch(Node& nextBut, Node& but, int money) {
     m_doubleBut = but;
     m_money = money;
     but.get<Button>().interactable = false;
-    playRewardVideo({*this, &shopAbout::doubleEarnings}, VideoToast::fetchFailed, {*this, &shopAbout::offerDoubleAgain});
+    playRewardVideo({*this, &shopAbout::watchSuccess}, VideoToast::fetchFailed, {*this, &shopAbout::offerDoubleAgain});
 }
 
-void shopAbout::doubleEarnings() {
+void shopAbout::watchSuccess() {
     canting& level = *canting::instance;
     cantingView& view = *level.m_cantingView;
     view.isShowRewardTip = true;

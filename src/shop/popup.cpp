@@ -4,6 +4,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "framework/data/constants.hpp"
+#include "framework/services/analytics.hpp"
 #include "framework/services/audio_manager.hpp"
 #include "framework/widgets/popup.hpp"
 
@@ -13,6 +14,11 @@ Node& open(const Template& build, Node& parent, float seconds) {
     Node& root = instantiate(build, parent);
     popIn(root.child(0), seconds).unscaled();
     return root;
+}
+
+void openOffer(const std::vector<Template>& offers, int index, Node& parent) {
+    analytics().libaoShow(index);
+    open(offers.at(index), parent);
 }
 
 Node& openReward(const Template& build, Node& parent, const RewardCard& card) {

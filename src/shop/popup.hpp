@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/node.hpp"
 
@@ -21,6 +22,8 @@ inline constexpr float offer = 0.25f;
 
 /// Makes a popup over a parent and grows its panel.
 Node& open(const Template& build, Node& parent, float seconds = offer);
+/// Opens one of a list of offers that the player has asked to see, and reports it.
+void openOffer(const std::vector<Template>& offers, int index, Node& parent);
 
 /// Opens a reward popup, whose panel holds "icon", "num", "tip" and "ok".
 Node& openReward(const Template& build, Node& parent, const RewardCard& card);

@@ -41,6 +41,10 @@ bool isOnOffer(int product) {
     return product != SHOP_TYPE_SHENGDANJIE || !profile().m_clothData.at(CLOTHTYPR_SHENGDAOFU);
 }
 
+offer::Index featuredPack() {
+    return isOnOffer(SHOP_TYPE_XINCHUSHILIBAO) ? offer::newChef : offer::gourmet;
+}
+
 std::string priceText(int product) {
     const int price = tables().shopData.at(product).price;
     return isChinese() ? fmt::format("¥{}", price) : fmt::format("${:g}", price / 100.0);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shop/reward.hpp"
+#include "framework/profile/reward.hpp"
 
 /// The places in every list of offer popups (libao).
 namespace offer {
@@ -14,6 +14,8 @@ enum Index : int { newChef, holiday, gourmet, weeklyCard, rating, share, christm
 std::vector<Reward> contentsOf(int product);
 /// False for a product that the player has and that a second payment would add nothing to.
 bool isOnOffer(int product);
+/// The pack that the map advertises: the new chef's until it has been bought.
+offer::Index featuredPack();
 /// "$4.99" or "¥30".
 std::string priceText(int product);
 /// Opens an order and asks the host for payment. The answer reaches shopAbout::PauchesComplete.

@@ -3,12 +3,11 @@
 #include "framework/data/constants.hpp"
 #include "framework/services/audio_manager.hpp"
 #include "framework/widgets/popup.hpp"
+#include "framework/widgets/reward_display.hpp"
 #include "platform/services.hpp"
 
 namespace {
 
-constexpr float burstSeconds = 2.5f;
-constexpr float jingleDelay = 0.3f;
 constexpr float slowClose = 0.3f;
 
 RewardCard cardOf(Reward reward) {
@@ -38,9 +37,9 @@ void shopAbout::onFrame() {
     if (!waiting_.empty()) {
         present(waiting_.front());
         waiting_.pop_front();
-    } else if (!queue_.empty()) {
-        present(cardOf(queue_.front()));
-        queue_.pop_front();
+    } else if (m_curPushIndex < m_pushNum) {
+        const int i = m_curPushIndex++;
+        present({m_iconList[i], m_numList[i], djType[i], djNum[i]});
     }
 }
 
@@ -56,7 +55,17 @@ void shopAbout::showSuccess(Reward reward) {
 }
 
 void shopAbout::replaceQueue(const std::vector<Reward>& rewards) {
-    queue_.assign(rewards.begin(), rewards.end());
+    m_curPushIndex = 0;
+    m_pushNum = int(rewards.size());
+    m_iconList = m_numList = {};
+    djType = djNum = {};
+    for (const Reward& reward : rewards) {
+        const RewardCard card = cardOf(reward);
+        m_iconList.push_back(card.icon);
+        m_numList.push_back(card.amountText);
+        djType.push_back(card.kind);
+        djNum.push_back(card.amount);
+    }
 }
 
 void shopAbout::showDesTip(const std::string& des) {
@@ -76,9 +85,16 @@ void shopAbout::confirm(const std::string& icon) {
         return;
     }
     playClick();
-    instantiate(coins ? m_coinPre : m_rmbPre, *m_canvas).destroy(burstSeconds);
-    after(jingleDelay, [] { playSound("au_Gold2"); });
+    coins ? createCoin() : createRmb();
     after(burstSeconds, &shopAbout::destoryTip);
+}
+
+void shopAbout::createCoin() {
+    celebrate(*this, m_coinPre, *m_canvas);
+}
+
+void shopAbout::createRmb() {
+    celebrate(*this, m_rmbPre, *m_canvas);
 }
 
 void shopAbout::destoryTip() {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/node.hpp"
+#include "framework/profile/reward.hpp"
 #include "shop/popup.hpp"
-#include "shop/reward.hpp"
 
 /// Announces what the player receives, one popup at a time, completes purchases, and opens the offers that follow a
 /// stage. Every scene has one. The methods are spread over reward_presenter.cpp, purchases.cpp and offers.cpp.
@@ -46,6 +46,7 @@ public:
     void showShared();
     /// Asks for a rating (pinglun).
     void showPinglun();
+    /// Opens the weekly card.
     void showZhouka();
 
     /// Asks for the video that pays a stage's earnings a second time.
@@ -54,14 +55,21 @@ public:
 private:
     void present(const RewardCard& card);
     void confirm(const std::string& icon);
+    void createCoin();
+    void createRmb();
     void destoryTip();
     void deliver(int product);
     void deliverWeeklyCard();
-    void doubleEarnings();
+    void watchSuccess();
     void offerDoubleAgain();
 
     std::deque<RewardCard> waiting_;  // asked for while another was on screen
-    std::deque<Reward> queue_;
+
+    // The queue. Entry i of the four lists describes one popup: its icon, its amount as text, its kind and its amount.
+    std::vector<std::string> m_iconList, m_numList;
+    std::vector<int> djType, djNum;
+    int m_pushNum = 0;       // its length
+    int m_curPushIndex = 0;  // the next to show
 
     Ref<Node> m_Nexbut, m_doubleBut;  // the buttons of the success panel, during its video
     int m_money = 0;

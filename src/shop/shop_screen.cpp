@@ -14,6 +14,7 @@
 #include "framework/services/analytics.hpp"
 #include "framework/services/audio_manager.hpp"
 #include "framework/widgets/popup.hpp"
+#include "framework/widgets/reward_display.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_view.hpp"
 #include "platform/services.hpp"
@@ -30,8 +31,6 @@ constexpr const char* otherTabSprite = "UI/view/shop/shop_4";
 constexpr float slideOutSeconds = 0.25f;
 constexpr float popupCloseSeconds = 0.3f;
 constexpr float restAfterBundle = 1;
-constexpr float jingleDelay = 0.3f;
-constexpr float burstSeconds = 2.5f;
 
 bool inRestaurant() {
     return shopAbout::instace->isInResturant;
@@ -43,10 +42,6 @@ bool paused() {
 
 bool hasFreeCoinsLeft() {
     return profile().m_playerWatchAdForCoinTimes < Globle::AdForCoinMaxTimes;
-}
-
-void playJingle() {
-    playSound("au_Gold2");
 }
 
 }  // namespace
@@ -171,9 +166,8 @@ void shopView::buyRmb(int type) {
 
 void shopView::showLiBao(int index) {
     if (paused()) return;
-    analytics().libaoShow(index);
     playClick();
-    popup::open(m_libao.at(index), opener());
+    popup::openOffer(m_libao, index, opener());
 }
 
 // Free coins.
@@ -242,8 +236,7 @@ void shopView::destoryTip() {
 
 void shopView::createCoin() {
     playJingle();
-    instantiate(m_coicTx, opener()).destroy(burstSeconds);
-    after(jingleDelay, playJingle);
+    celebrate(*this, m_coicTx, opener());
 }
 
 void shopView::showDesTip(const std::string& des) {

@@ -9,6 +9,7 @@
 #include "framework/profile/player_manager.hpp"
 #include "framework/services/analytics.hpp"
 #include "framework/services/audio_manager.hpp"
+#include "framework/widgets/chef.hpp"
 #include "framework/widgets/popup.hpp"
 #include "shop/popup.hpp"
 #include "shop/shop_screen.hpp"
@@ -25,8 +26,9 @@ struct Bonus {
     char sign;
 };
 /// In the order of the rows of the bonus panel.
-constexpr Bonus bonuses[] = {{&clothProp::xiaofei, '+'},    {&clothProp::waitTime, '+'}, {&clothProp::commboMoney, '+'},
-                             {&clothProp::commboTime, '+'}, {&clothProp::deleTime, '-'}, {&clothProp::otherCustomer, '+'},
+constexpr Bonus bonuses[] = {{&clothProp::xiaofei, '+'},     {&clothProp::waitTime, '+'},
+                             {&clothProp::commboMoney, '+'}, {&clothProp::commboTime, '+'},
+                             {&clothProp::deleTime, '-'},    {&clothProp::otherCustomer, '+'},
                              {&clothProp::otherTime, '+'}};
 
 bool owns(int costume) {
@@ -135,8 +137,7 @@ void clothView::showShop(int index) {
 }
 
 void clothView::showLiBaoView(int index) {
-    analytics().libaoShow(index);
-    popup::open(m_libao.at(index), node());
+    popup::openOffer(m_libao, index, node());
 }
 
 void clothView::returnMap() {
@@ -185,7 +186,7 @@ void clothView::showButtons() {
 }
 
 void clothView::showChef() {
-    m_role->setSkin(std::to_string(cur_cloth));
+    m_role->setSkin(chefSkin(cur_cloth));
     m_role->play("clothe1", false);
     m_role->queue("clothe2", true);
 }
@@ -195,6 +196,10 @@ void clothView::showBonuses() {
     const clothProp& costume = tables().clothData.at(cur_cloth);
     for (int row = 0; row < std::ssize(bonuses); ++row) {
         const int value = costume.*bonuses[row].value;
-        propPawn->child(row).setActive(value != 0).child("num").label().setText(fmt::format("{}{}", bonuses[row].sign, value));
+        propPawn->child(row)
+            .setActive(value != 0)
+            .child("num")
+            .label()
+            .setText(fmt::format("{}{}", bonuses[row].sign, value));
     }
 }

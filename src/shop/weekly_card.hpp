@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "framework/profile/reward.hpp"
 #include "platform/date_time.hpp"
-#include "shop/reward.hpp"
 
 struct SavedProfile;
 

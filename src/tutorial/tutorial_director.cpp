@@ -48,10 +48,6 @@ bool startsParked(int step) {
     }
 }
 
-void enableInput(bool enabled) {
-    engine().scene().input->setEnabled(enabled);
-}
-
 void placeChef(GuidView& guide, const teachTsk& row) {
     if (row.rolePos == noChef) {
         guide.m_Role->hide();
@@ -69,6 +65,10 @@ void placeChef(GuidView& guide, const teachTsk& row) {
 }
 
 }  // namespace
+
+void enableInput(bool enabled) {
+    engine().scene().input->setEnabled(enabled);
+}
 
 void teachManager::onCreate() {
     instance = this;

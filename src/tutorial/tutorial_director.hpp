@@ -38,6 +38,9 @@ inline constexpr int sushi = techtype_shousi;               // 24
 inline constexpr int salmon = techtype_sanwenyu;            // 25
 }  // namespace lesson
 
+/// The input lock: without input nothing in the scene can be touched.
+void enableInput(bool enabled);
+
 /// Whether the game is ready for what a guide will ask of its target.
 using Readiness = bool (*)(const Node& target);
 

@@ -16,6 +16,18 @@ void PlayerManager::getDailyTask(int target, int amount) {
     }
 }
 
+bool PlayerManager::isTaskClaimable(int slot) const {
+    const auto& task = dailyTask.at(slot);
+    return !task.isGet && task.target >= tables().dailyTaskData.at(task.id).targetNum;
+}
+
+bool PlayerManager::isAchievementClaimable(int id) const {
+    const achIsTar& record = m_achieveList.at(id);
+    const auto tier = std::ranges::find(record.isTarget, false);
+    return tier != record.isTarget.end() &&
+           record.curVal >= tables().achieveData.at(id).achTarVal.at(tier - record.isTarget.begin());
+}
+
 void PlayerManager::refreshDailyTask() {
     constexpr int firstRestaurantTask = DAILYTARGET_ONE_GETXIAOFEI300;
     if (!isAnotherDay(m_curDailyTaskTime, platform::now())) return;
@@ -40,21 +52,21 @@ void PlayerManager::drawTasks(int firstId, int endId) {
     }
 }
 
-PlayerManager::SignInReward PlayerManager::signInReward(int day) {
-    static constexpr std::array<SignInReward, signInDays> rewards = {{{DAOJU_COIN, 500},
-                                                                      {DAOJU_COIN, 1000},
-                                                                      {DAOJU_ADDMAN, 1},
-                                                                      {DAOJU_QUANBUHUIFU, 1},
-                                                                      {DAOJU_BUHU, 1},
-                                                                      {DAOJU_KUAISHU, 1},
-                                                                      {DAOJU_XIAOFEI, 1}}};
+Reward PlayerManager::signInReward(int day) {
+    static constexpr std::array<Reward, signInDays> rewards = {{{DAOJU_COIN, 500},
+                                                                {DAOJU_COIN, 1000},
+                                                                {DAOJU_ADDMAN, 1},
+                                                                {DAOJU_QUANBUHUIFU, 1},
+                                                                {DAOJU_BUHU, 1},
+                                                                {DAOJU_KUAISHU, 1},
+                                                                {DAOJU_XIAOFEI, 1}}};
     return rewards.at(day - 1);
 }
 
 void PlayerManager::getDailyReward(bool isDouble, bool isAddDay) {
     saveFile();
     if (!isAddDay && --m_curDailyRewDay <= 0) m_curDailyRewDay = signInDays;
-    const SignInReward reward = signInReward(m_curDailyRewDay);
+    const Reward reward = signInReward(m_curDailyRewDay);
     grant(reward.kind, reward.amount * (isDouble ? 2 : 1));
     m_curDailyRewDay = m_curDailyRewDay % signInDays + 1;
     if (!isAddDay) return;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/component.hpp"
+#include "framework/profile/reward.hpp"
 #include "framework/profile/saved_profile.hpp"
 
 /// The player's profile: what is saved, what lasts only for this run, and the rules that work on both.
@@ -65,6 +66,10 @@ public:
     void getAchieve(int target, int amount);
     /// Adds to a dailyTarget, if it is one of today's.
     void getDailyTask(int target, int amount);
+    /// Whether the task of a slot is done and its reward not yet taken.
+    bool isTaskClaimable(int slot) const;
+    /// Whether the first unclaimed tier of an achievement has been reached.
+    bool isAchievementClaimable(int id) const;
     /// Draws four tasks on a new day.
     void refreshDailyTask();
 
@@ -73,11 +78,7 @@ public:
     void getTimeMoney(int restaurant);
 
     /// What a day of the sign-in calendar gives.
-    struct SignInReward {
-        daojuType kind;
-        int amount;
-    };
-    static SignInReward signInReward(int day);
+    static Reward signInReward(int day);
     /// Grants today's sign-in reward, or without `isAddDay` the one just claimed a second time.
     void getDailyReward(bool isDouble, bool isAddDay);
     /// Makes the sign-in reward claimable again on a new day.
@@ -92,6 +93,8 @@ public:
     // Lookups.
 
     const clothProp& wornCostume() const;
+    /// Owning the Christmas costume makes stages free, worn or not.
+    bool hasUnlimitedEnergy() const { return m_clothData.at(CLOTHTYPR_SHENGDAOFU); }
     bool isRestaurantOpen(int restaurant) const;
     bool isStepFinished(int tutorialStep) const;
 

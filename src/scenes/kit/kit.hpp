@@ -40,6 +40,8 @@ struct ImageOptions {
 Node& image(Node& parent, std::string name, const ImageOptions& options);
 /// A picture fitted into a square, whatever sprite it is given later.
 Node& icon(Node& parent, std::string name, std::string sprite, Vec2 at, float size = 40);
+/// A tan card on the paper of a panel, unless another sprite is given.
+Node& card(Node& parent, std::string name, Vec2 at, Vec2 size, const char* sprite = "UI/kit/card");
 /// A slowly turning sunburst, to stand behind a prize.
 Node& rays(Node& parent, std::string name, Vec2 at, float size);
 
@@ -152,5 +154,7 @@ struct RigOptions {
     bool unscaled = false;
 };
 Node& rig(Node& parent, std::string name, const RigOptions& options);
+/// The chef, in the costume that the player wears unless a skin is given.
+Node& chef(Node& parent, std::string name, RigOptions options);
 
 }  // namespace ui

@@ -1,3 +1,4 @@
+#include "framework/widgets/chef.hpp"
 #include "scenes/kit/kit.hpp"
 
 namespace ui {
@@ -24,6 +25,10 @@ Node& icon(Node& parent, std::string name, std::string sprite, Vec2 at, float si
                  {.sprite = std::move(sprite), .at = at, .size = {size, size}, .keepAspect = true});
 }
 
+Node& card(Node& parent, std::string name, Vec2 at, Vec2 size, const char* sprite) {
+    return image(parent, std::move(name), {.sprite = sprite, .at = at, .size = size});
+}
+
 Node& rays(Node& parent, std::string name, Vec2 at, float size) {
     Node& node =
         image(parent, std::move(name), {.sprite = "UI/kit/rays", .at = at, .size = {size, size}, .color = gold});
@@ -39,6 +44,12 @@ Node& rig(Node& parent, std::string name, const RigOptions& options) {
     figure.startingLoop = options.loop;
     figure.unscaled = options.unscaled;
     return node;
+}
+
+Node& chef(Node& parent, std::string name, RigOptions options) {
+    options.rig = "chef";
+    if (options.skin.empty()) options.skin = wornChefSkin();
+    return rig(parent, std::move(name), options);
 }
 
 }  // namespace ui

@@ -1,4 +1,3 @@
-#include "framework/profile/player_manager.hpp"
 #include "map/world_map.hpp"
 #include "scenes/map/map_parts.hpp"
 
@@ -39,8 +38,7 @@ Node& buildCeremony(Node& parent) {
 
 Node& buildCheeringChef(Node& parent) {
     Node& guide = ui::screen(parent, "cheer");
-    ui::rig(guide, "role",
-            {.rig = "chef", .skin = std::to_string(profile().m_equipCloth), .clip = "cheer", .at = {-640, -262}});
+    ui::chef(guide, "role", {.clip = "cheer", .at = {-640, -262}});
     return guide;
 }
 

@@ -35,16 +35,15 @@ void addScreenButtons(Node& hud, bigMapView& map) {
 }
 
 void addOfferButtons(Node& hud, bigMapView& map) {
-    Node& packs = addHubButton(hud, "packs", {.key = key_libao, .at = fromRight(1)}).onTap(map, [&map] {
-        map.showLiBaoView(isOnOffer(SHOP_TYPE_XINCHUSHILIBAO) ? offer::newChef : offer::gourmet);
-    });
+    Node& packs = addHubButton(hud, "packs", {.key = key_libao, .at = fromRight(1)});
+    packs.onTap(map, [&map] { map.showLiBaoView(featuredPack()); });
     map.m_marivendBut = ui::rig(packs.child("icon"), "gift", {.rig = "map_gift"});
 
     Node& card = addHubButton(hud, "weeklyCard",
                               {.text = localised("Weekly", "周卡"), .icon = "UI/icon/crown", .at = fromRight(2)});
     Node& days = ui::image(card, "days", {.sprite = "UI/kit/badge", .at = {0, 40}, .size = {94, 26}});
     ui::label(days, "Text", {.size = {84, 22}, .fontSize = 16, .ink = Ink::Light});
-    map.m_vipBut = card.onTap(map, &bigMapView::showLiBaoView, offer::weeklyCard);
+    map.m_vipBut = card;
 
     Node& video = addHubButton(
         hud, "freeDiamonds",
@@ -74,7 +73,7 @@ void addMenu(Node& hud, bigMapView& map) {
     entry("rate", localised("Rate Us", "评价"), "rate").onTap(map, &bigMapView::showLiBaoView, offer::rating);
     entry("share", localised("Share", "分享"), "share").onTap(map, &bigMapView::showLiBaoView, offer::share);
     entry("settings", localised("Settings", "设置"), "gear");
-    entry("save", localised("Save", "保存"), "tick").onTap(map, &bigMapView::save);
+    entry("save", localised("Save", "保存"), "tick").onTap(map, &bigMapView::save).onTap(map, &bigMapView::clickMenu);
     entry("quit", localised("Quit", "退出"), "exit").onTap(map, &bigMapView::showExitPancel);
 
     ui::button(menu, "toggle", {.size = {60, 58}, .look = ui::Look::Blue, .icon = "UI/icon/menu"})

@@ -35,7 +35,8 @@ void addTerms(Node& content, bigMapView& map, float y) {
         {"target", ""}, {"limit", ""}, {"stop", localised("Rule", "规则")}};
     for (const auto& [name, caption] : cards) {
         const int index = terms.childCount();
-        Node& card = ui::pressable(addCard(terms, name, {0, 0}, {146, 108})).onTap(map, &bigMapView::showDesTip, index);
+        Node& card =
+            ui::pressable(ui::card(terms, name, {0, 0}, {146, 108})).onTap(map, &bigMapView::showDesTip, index);
         ui::icon(card, "icon", "", {0, 18}, 58);
         ui::label(card, "num", {.text = caption, .at = {0, -30}, .size = {130, 36}, .fontSize = 28});
         ui::icon(card, "info", "UI/icon/info", {56, 37}, 24);
@@ -119,7 +120,7 @@ void addTooltips(Node& root, bigMapView& map) {
 void addNeedStars(Node& root, bigMapView& map) {
     const auto [popup, body] = ui::dialog(root, "needStars", {.title = key_tishi, .size = {420, 310}});
     ui::label(body, "why", {.key = key_nixuyaoshoujixingxing, .at = {0, 70}, .size = {350, 60}, .fontSize = 26});
-    addCard(body, "card", {0, 0}, {240, 76});
+    ui::card(body, "card", {0, 0}, {240, 76});
     ui::icon(body, "star", "UI/icon/star", {-66, 2}, 58);
     ui::label(body, "num", {.at = {32, 1}, .fontSize = 36});
     ui::button(body, "find", {.key = key_find, .at = {0, -90}, .size = {200, 58}})
@@ -149,7 +150,7 @@ void addRestaurantStars(Node& root, bigMapView& map) {
                .fontSize = 21});
     ui::label(wanting, "where", {.at = {right, 60}, .size = {290, 34}, .fontSize = 26, .ink = Ink::Heading});
 
-    addCard(body, "card", {right, -8}, {240, 76});
+    ui::card(body, "card", {right, -8}, {240, 76});
     ui::icon(body, "star", "UI/icon/star", {right - 66, -6}, 58);
     ui::label(body, "num", {.at = {right + 32, -7}, .fontSize = 36});
     ui::button(body, "find", {.key = key_find, .at = {right, -100}, .size = {220, 62}, .look = ui::Look::Blue})

@@ -22,8 +22,6 @@ void addIngredientsPage(Node& body, upgradeView& upgrades);
 void addAppliancesPage(Node& body, upgradeView& upgrades);
 void addRestaurantPages(Node& body, upgradeView& upgrades);
 
-/// A tan card on the paper of a panel.
-Node& addCard(Node& parent, std::string name, Vec2 at, Vec2 size);
 /// The labels "now" and "next" with an arrow between them, around a place.
 void addChange(Node& parent, Vec2 at);
 /// The price of an upgrade: a coin and the label "money".

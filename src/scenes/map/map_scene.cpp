@@ -9,6 +9,7 @@
 #include "scenes/shop/shop.hpp"
 #include "scenes/tutorial/lessons.hpp"
 #include "shop/products.hpp"
+#include "shop/reward_presenter.hpp"
 
 namespace {
 
@@ -32,7 +33,7 @@ MapScreen addMapScreen(Node& canvas) {
 }
 
 void addShop(const MapScreen& screen) {
-    addRewardPresenter(screen.root, screen.root);
+    screen.map.m_vipBut->onTap(addRewardPresenter(screen.root, screen.root), &shopAbout::showZhouka);
     screen.map.m_shopView = screen.upgrades.m_shopView = buildShop;
     screen.map.m_libao = offerTemplates();
     screen.map.m_unUpSharePre = screen.map.m_libao.at(offer::share);

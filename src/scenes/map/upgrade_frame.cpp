@@ -56,10 +56,6 @@ void addSmallPopups(Node& root, upgradeView& upgrades) {
 
 }  // namespace
 
-Node& addCard(Node& parent, std::string name, Vec2 at, Vec2 size) {
-    return ui::image(parent, std::move(name), {.sprite = "UI/kit/card", .at = at, .size = size});
-}
-
 void addChange(Node& parent, Vec2 at) {
     ui::label(parent, "now", {.at = at - Vec2(46, 0), .size = {60, 32}, .fontSize = 24});
     ui::icon(parent, "arrow", "UI/icon/arrow_up", at, 26).setRotation(-90);
@@ -93,7 +89,7 @@ void addUpgradeWindow(Node& root, upgradeView& upgrades) {
         addTab(body, "deviceTab", key_chuju, "UI/icon/upgrade", 60).onTap(upgrades, &upgradeView::clickDeviceUpgrade);
     upgrades.m_jianzhuBut =
         addTab(body, "restaurantTab", key_canting, "UI/icon/shop", 288).onTap(upgrades, &upgradeView::clickCj);
-    addCard(body, "page", {60, -30}, {812, 388});
+    ui::card(body, "page", {60, -30}, {812, 388});
     addIngredientsPage(body, upgrades);
     addAppliancesPage(body, upgrades);
     addRestaurantPages(body, upgrades);

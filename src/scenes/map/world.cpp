@@ -136,12 +136,10 @@ void addSights(Node& content, bigMapView& map, upgradeView& upgrades) {
         addSpecialLevel(sights, map, specialLevels[i], specialLevelPlaces[i]);
 }
 
-void addChefs(Node& content, bigMapView& map) {
+void addChef(Node& content, bigMapView& map) {
     // The rules give her a fifth of her size, which is too small among these buildings.
-    Node& chefs = addLayer(content, "chefs").setScale(1.5f);
-    map.m_roleNormal = ui::rig(chefs, "normal", {.rig = "chef"});
-    map.m_roleSpec = ui::rig(chefs, "special", {.rig = "chef"});
-    map.m_roleThr = ui::rig(chefs, "third", {.rig = "chef"});
+    Node& layer = addLayer(content, "chef").setScale(1.5f);
+    map.m_role = ui::chef(layer, "role", {});
 }
 
 }  // namespace
@@ -158,5 +156,5 @@ void addWorld(Node& root, bigMapView& map, upgradeView& upgrades) {
     ui::group(land, "secondLevel", {islands()[0].levelPlaces()[1], {72, 62}});
     addSights(content, map, upgrades);
     addRoad(content);
-    addChefs(content, map);
+    addChef(content, map);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/profile/reward.hpp"
 #include "scenes/kit/kit.hpp"
-#include "shop/reward.hpp"
 
 class GoalScreen;
 

@@ -1,7 +1,5 @@
 #include "scenes/shop/parts.hpp"
 
-#include "framework/profile/player_manager.hpp"
-
 Node& addPriceButton(Node& parent, ui::ButtonOptions options) {
     Node& button = ui::button(parent, "priceBut", options);
     button.child("Text").name = "num";
@@ -12,7 +10,12 @@ Node& addDoneMark(Node& parent, std::string name, TextKey_Idx word, const ui::Gr
     Node& mark = ui::group(parent, std::move(name), box);
     const float tick = fontSize * 1.3f;
     ui::icon(mark, "tick", "UI/icon/tick", {(tick - box.size.x) / 2, 0}, tick);
-    ui::label(mark, "Text", {.key = word, .at = {tick / 2 + 1, 0}, .size = box.size - Vec2(tick + 2, 0), .fontSize = fontSize, .ink = ui::Ink::Heading});
+    ui::label(mark, "Text",
+              {.key = word,
+               .at = {tick / 2 + 1, 0},
+               .size = box.size - Vec2(tick + 2, 0),
+               .fontSize = fontSize,
+               .ink = ui::Ink::Heading});
     return mark;
 }
 
@@ -25,5 +28,5 @@ Node& addWallet(Node& parent, std::string name, std::string icon, Vec2 at, float
 
 Node& addDressedChef(Node& parent, std::string clip, Vec2 feet, float scale) {
     ui::image(parent, "shadow", {.sprite = "UI/kit/shadow", .at = feet, .scale = scale * 1.4f});
-    return ui::rig(parent, "chef", {.rig = "chef", .skin = std::to_string(profile().m_equipCloth), .clip = std::move(clip), .at = feet, .scale = scale, .unscaled = true});
+    return ui::chef(parent, "chef", {.clip = std::move(clip), .at = feet, .scale = scale, .unscaled = true});
 }

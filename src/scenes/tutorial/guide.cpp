@@ -1,7 +1,6 @@
 #include "scenes/tutorial/guide.hpp"
 
 #include "framework/data/constants.hpp"
-#include "framework/profile/player_manager.hpp"
 #include "scenes/kit/kit.hpp"
 #include "tutorial/guide_overlay.hpp"
 #include "tutorial/highlight_mask.hpp"
@@ -10,9 +9,7 @@ namespace {
 
 void addChef(Node& screen, GuidView& guide) {
     guide.m_Role = ui::group(screen, "role", {.at = {-630, -195}});
-    const std::string costume = std::to_string(profile().m_equipCloth);
-    ui::rig(*guide.m_Role, "chef",
-            {.rig = "chef", .skin = costume, .clip = "talk", .at = {-14, -120}, .unscaled = true});
+    ui::chef(*guide.m_Role, "chef", {.clip = "talk", .at = {-14, -120}, .unscaled = true});
 }
 
 void addBubble(Node& screen, GuidView& guide) {

@@ -1,4 +1,4 @@
-#include "shop/reward.hpp"
+#include "framework/profile/reward.hpp"
 
 #include "framework/profile/player_manager.hpp"
 

@@ -1,4 +1,4 @@
-#include "rewards/reward_display.hpp"
+#include "framework/widgets/reward_display.hpp"
 
 #include <fmt/format.h>
 
@@ -13,17 +13,24 @@ void showReward(Node& icon, Node& amountText, int kind, int amount) {
     amountText.label().setNumber(amount);
 }
 
+std::string progressText(int progress, int goal) {
+    return fmt::format("{}/{}", progress, goal);
+}
+
 void showProgress(Node& bar, Node& text, int progress, int goal) {
-    bar.get<Slider>().setValue(float(progress) / float(goal));
-    text.label().setText(fmt::format("{}/{}", progress, goal));
+    bar.get<Slider>().setValue(progress >= goal ? 1 : float(progress) / float(goal));
+    text.label().setText(progressText(progress, goal));
+}
+
+void playJingle() {
+    playSound("au_Gold2");
 }
 
 void showBurst(const Template& effect, Node& parent) {
-    constexpr float lifetime = 2.5f;
-    instantiate(effect, parent).setPosition(Vec3(0)).setScale(1).destroy(lifetime);
+    instantiate(effect, parent).setPosition(Vec3(0)).setScale(1).destroy(burstSeconds);
 }
 
 void celebrate(Component& screen, const Template& effect, Node& parent) {
     showBurst(effect, parent);
-    screen.after(0.3f, [] { playSound("au_Gold2"); });
+    screen.after(0.3f, playJingle);
 }
