@@ -117,10 +117,10 @@ Node& teachManager::target() const {
     return *entry().target.at(m_teachNum);
 }
 
-// A guide cannot frame a target that is being tweened, and one that paused the game too early would wait for ever.
+// A guide cannot frame a hidden or tweened target, and one that paused the game too early would wait for ever.
 bool teachManager::targetReady() const {
     const Readiness ready = m_teachNum < std::ssize(entry().isReady) ? entry().isReady[m_teachNum] : nullptr;
-    return !tween::running(target()) && (!ready || ready(target()));
+    return target().shown() && !tween::running(target()) && (!ready || ready(target()));
 }
 
 void teachManager::refreshTeach() {

@@ -25,7 +25,11 @@ protected:
 
     /// Follows the guides until that of a sub-step is up.
     void followTo(int subStep) {
-        for (awaitGuide(); director().m_teachNum < subStep; awaitGuide()) followGuide(game);
+        for (awaitGuide(); director().m_teachNum < subStep; awaitGuide()) {
+            const int before = director().m_teachNum;
+            followGuide(game);
+            if (director().m_teachNum == before) throw DriverError("the guide did not take its tap");
+        }
     }
 
     void expectFreeToPlay() {

@@ -6,6 +6,7 @@
 
 #include "engine/ui/button.hpp"
 #include "framework/app/app_controller.hpp"
+#include "framework/data/constants.hpp"
 #include "framework/data/game_data.hpp"
 #include "kitchen/cooked_item.hpp"
 #include "kitchen/plate_row.hpp"
@@ -320,6 +321,18 @@ TEST_F(Lessons, ThePointerOnTheSecondLevelMakesWayForItsPanel) {
     game.until("canting2");
     game.wait(5);
     expectFreeToPlay();
+}
+
+TEST_F(Lessons, ARuleIsNotTaughtInAStageThatLacksIt) {
+    launchFor(burnRule, 23);
+    app().m_curGq = &profile().m_gq[23];
+    app().currLevelIndex = stageRecordOf(22, 0);
+    game.open("canting1");
+    game.wait(6);
+    ASSERT_FALSE(game.visible("status/rule"));
+    EXPECT_FALSE(followGuide(game));
+    EXPECT_EQ(engine().timeScale, 1);
+    EXPECT_TRUE(game.canTap("bin0"));
 }
 
 TEST_F(Lessons, AGuideWaitsForAKettleThatIsSlowerThanThePot) {

@@ -11,8 +11,9 @@ constexpr double glanceSeconds = 0.6;
 
 bool screenIsHeld(const teachManager& director) {
     if (director.m_curGm) return director.m_curGm->shown();
-    const bool masked = director.m_mask && director.m_mask->shown();
-    const bool guideComing = director.guidePending() && !director.isCompleete;
+    const bool masked = director.m_mask && director.m_mask->shown() && director.m_mask->takesTouches;
+    const bool guideComing =
+        director.guidePending() && !director.isCompleete && (!director.isShowTeachPan || director.target().shown());
     return masked || guideComing || !engine().scene().input->enabled();
 }
 
