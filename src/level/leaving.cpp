@@ -4,10 +4,9 @@
 #include "framework/services/audio_manager.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_view.hpp"
+#include "map/upgrade_window.hpp"
 
 namespace {
-
-constexpr int ingredientsTab = 1;
 
 /// The hints for the map name levels of its road, which a special level is not.
 bool onMainRoad() {
@@ -79,7 +78,7 @@ void cantingView::resetLevel() {
 
 void cantingView::openUpgradeView() {
     app().m_isShowUpgrade = true;
-    app().m_foodOrDevice = ingredientsTab;
+    app().m_foodOrDevice = upgradeView::ingredientsTab;
     app().m_showCantingType = canting::instance->m_cantingType;
     returnBigMap();
 }

@@ -171,7 +171,7 @@ bool upgradeView::payFor(UpgradeItem item) {
 }
 
 void upgradeView::raise(UpgradeItem item) {
-    if (item.level() == 1) analytics().daojuUse("金币消耗:" + std::to_string(item.cost()));
+    if (item.level() == 1) reportSpending(item.cost());
     playSound("au_Upgrade");
     const int level = ++item.level();
     if (item.kind == ingredient) {

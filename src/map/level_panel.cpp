@@ -110,7 +110,7 @@ void bigMapView::passGates(int level, OpeningTimes times) {
         openPopup(*m_needGq, times.needStars);
         return;
     }
-    logInfo("点击了");
+    logInfo("点击了");  // "tapped"
     if (profile().m_power < energyPerStage) {
         openPopup(*m_needPowerTip, times.needEnergy);
         return;

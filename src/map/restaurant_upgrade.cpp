@@ -88,7 +88,7 @@ bool upgradeView::passesGates(const chengJianData& ladder, int level) {
 }
 
 void upgradeView::raiseRestaurant(int price) {
-    analytics().daojuUse("金币消耗:" + std::to_string(price));
+    reportSpending(price);
     profile().spend(DAOJU_COIN, price);
     const int level = ++profile().m_cantingLevel.at(m_cantingId);
     map().showUnlockResTx(true, level, m_cantingId);

@@ -3,6 +3,7 @@
 #include "engine/tween.hpp"
 #include "framework/app/app_controller.hpp"
 #include "framework/profile/player_manager.hpp"
+#include "framework/services/analytics.hpp"
 #include "framework/services/audio_manager.hpp"
 #include "framework/widgets/custom_text.hpp"
 #include "framework/widgets/popup.hpp"
@@ -130,6 +131,10 @@ void upgradeView::clickUp(int id) {
 void upgradeView::showPopup(Node& popup) {
     m_maskImage->show();
     popIn(popup.show(), popupTime);
+}
+
+void upgradeView::reportSpending(int coins) {
+    analytics().daojuUse("金币消耗:" + std::to_string(coins));  // "coins spent"
 }
 
 void upgradeView::showNeedBuyCoin() {

@@ -91,6 +91,7 @@ private:
     void chooseTab();
     void showTab(Tab tab);
     void showPopup(Node& popup);
+    static void reportSpending(int coins);
 
     void buildList(ItemKind kind);
     Node& tileOf(UpgradeItem item) const;

@@ -21,9 +21,6 @@ constexpr int tierCount = 3;
 constexpr float englishFontSize = 16;
 constexpr float mapPositions[restaurantCount] = {0, 0.2f, 0.65f, 0.65f};
 
-/// The groups of the list, in the order in which they are shown.
-enum class Standing { claimable, bonusOpen, inProgress, completed };
-
 int firstFalse(const std::array<bool, tierCount>& flags) {
     return int(std::ranges::find(flags, false) - flags.begin());
 }
@@ -46,11 +43,7 @@ struct Achievement {
     bool isClaimable(int tier) const { return isReached(tier) && !record.isTarget[tier]; }
     bool isBonusOpen(int tier) const { return record.isTarget[tier] && !bonusTaken[tier]; }
 
-    Standing standing() const {
-        if (isBonusOpen(0) || isBonusOpen(1) || isBonusOpen(2)) return Standing::bonusOpen;
-        if (isClaimable(0) || isClaimable(1) || isClaimable(2)) return Standing::claimable;
-        return isReached(2) ? Standing::completed : Standing::inProgress;
-    }
+    bool isAnyBonusOpen() const { return isBonusOpen(0) || isBonusOpen(1) || isBonusOpen(2); }
 };
 
 void showMedal(Node& row, int claimed) {
@@ -97,9 +90,22 @@ void chengjiuView::initPanel() {
 }
 
 void chengjiuView::refreshData() {
-    m_achievelistMain.clear();
-    for (const auto& [id, item] : tables().achieveData) m_achievelistMain.push_back(id);
-    std::ranges::stable_sort(m_achievelistMain, {}, [](int id) { return Achievement(id).standing(); });
+    m_achieveListYes = m_achieveListExtra = m_achievelistNo = m_achievelistCom = m_achievelistMain = {};
+    for (const auto& [id, item] : tables().achieveData) groupOf(id).push_back(id);
+    for (const Group* group : {&m_achieveListYes, &m_achieveListExtra, &m_achievelistNo, &m_achievelistCom}) {
+        m_achievelistMain.insert(m_achievelistMain.end(), group->begin(), group->end());
+    }
+}
+
+chengjiuView::Group& chengjiuView::groupOf(int id) {
+    const Achievement achievement(id);
+    if (achievement.isAnyBonusOpen()) return m_achieveListExtra;
+    if (profile().isAchievementClaimable(id)) return m_achieveListYes;
+    return achievement.claimedCount() == tierCount ? m_achievelistCom : m_achievelistNo;
+}
+
+bool chengjiuView::hasWatchAd(int achieveId, int idx) {
+    return achieveId < 0 || idx < 0 || profile().m_achieveAdDic[achieveId].at(idx);
 }
 
 void chengjiuView::reloadData() {
@@ -118,7 +124,7 @@ Node* chengjiuView::scrollListItem(TabviewView&, int idx) {
 void chengjiuView::showAction(Node& row, int idx) {
     const Achievement achievement(m_achievelistMain.at(idx));
     const int open = achievement.firstOpenTier();
-    const bool hasBonus = open > 0 && achievement.isBonusOpen(open - 1);
+    const bool hasBonus = !hasWatchAd(achievement.item.id, open - 1);
     const bool reached = achievement.isReached(achievement.shownTier());
     freshButton(row, "btn_ad", hasBonus).onTap(*this, &chengjiuView::watchExtra, idx);
     freshButton(row, "noGet", !hasBonus && !reached).onTap(*this, &chengjiuView::goTarget, idx);
@@ -149,18 +155,23 @@ void chengjiuView::claim() {
 }
 
 void chengjiuView::watchDouble() {
-    const auto claimDouble = [this, tier = m_offered] {
-        hiePawn();
-        getReward(tier, false, 2);
-    };
-    playRewardVideo({*this, claimDouble}, VideoToast::watchFailed);
+    playRewardVideo({*this, &chengjiuView::watchSuccessDouble, m_offered}, VideoToast::watchFailed);
     analytics().adEvent("ads_doubuleachieve");
+}
+
+void chengjiuView::watchSuccessDouble(Tier tier) {
+    hiePawn();
+    getReward(tier, false, 2);
 }
 
 void chengjiuView::watchExtra(int idx) {
     const int id = m_achievelistMain.at(idx);
     const Tier tier{id, firstFalse(Achievement(id).bonusTaken)};
-    playRewardVideo({*this, &chengjiuView::getReward, tier, true, 1}, VideoToast::watchFailed);
+    playRewardVideo({*this, &chengjiuView::watchSuccess, tier}, VideoToast::watchFailed);
+}
+
+void chengjiuView::watchSuccess(Tier tier) {
+    getReward(tier, true, 1);
 }
 
 void chengjiuView::getReward(Tier tier, bool isExtra, int mul) {
@@ -180,7 +191,16 @@ void chengjiuView::getReward(Tier tier, bool isExtra, int mul) {
 
 void chengjiuView::pay(int kind, int amount) {
     profile().grant(kind, amount);
-    if (!isBooster(kind)) celebrate(*this, kind == DAOJU_COIN ? m_coinPr : m_rmbPr, map());
+    if (kind == DAOJU_COIN) createCoin();
+    if (kind == DAOJU_RMB) createRmb();
+}
+
+void chengjiuView::createCoin() {
+    celebrate(*this, m_coinPr, map());
+}
+
+void chengjiuView::createRmb() {
+    celebrate(*this, m_rmbPr, map());
 }
 
 void chengjiuView::goTarget(int idx) {
@@ -200,12 +220,12 @@ void chengjiuView::goTarget(int idx) {
 
 void chengjiuView::upgradeFirstPlainRestaurant() {
     for (int restaurant = RESTAURANT_TYPE_BINGJILING; restaurant <= RESTAURANT_TYPE_HAIXIAN; ++restaurant) {
-        if (profile().m_cantingLevel.at(restaurant) <= 1) return openRestaurantUpgrade(restaurant);
+        if (profile().m_cantingLevel.at(restaurant) <= 1) return goToRestaurant(restaurantUpgrade, restaurant);
     }
-    openRestaurantUpgrade(app().m_showCantingType);
+    goToRestaurant(restaurantUpgrade, app().m_showCantingType);
 }
 
 void chengjiuView::close() {
     playClick();
-    tween::move(node(), Vec2(0, 608), 0.25f).then(root(), &Node::destroy, 0.f);
+    tween::move(node(), Vec2(0, offScreenY), 0.25f).then(root(), &Node::destroy, 0.f);
 }

@@ -9,6 +9,7 @@
 #include "framework/services/object_pool.hpp"
 #include "framework/widgets/falling_diamond.hpp"
 #include "framework/widgets/popup.hpp"
+#include "framework/widgets/reward_display.hpp"
 
 namespace {
 
@@ -74,7 +75,7 @@ std::string activeViewManager::getStrTime(int seconds) {
 }
 
 void activeViewManager::playAudio() {
-    playSound("au_Gold2");
+    playJingle();
 }
 
 Node& activeViewManager::rainLayer() const {
@@ -82,14 +83,14 @@ Node& activeViewManager::rainLayer() const {
 }
 
 void activeViewManager::showDiamondRainEft() {
-    for (bool onTheLeft : {true, false}) {
+    for (auto create : {&activeViewManager::createOneRmbEft1, &activeViewManager::createOneRmbEft2}) {
         for (int i = 0; i < diamondsPerSide; ++i) {
-            after(engine().cosmetic.real(0.5f, 1.5f), &activeViewManager::createOneRmbEft, onTheLeft);
+            after(engine().cosmetic.real(0.5f, 1.5f), create);
         }
     }
 }
 
-void activeViewManager::createOneRmbEft(bool onTheLeft) {
+void activeViewManager::dropDiamond(bool onTheLeft) {
     if (!effectStart) return;
     Node* diamond = GameobjectPool::getIntance().getObject(rmbEft::poolName);
     if (!diamond) return;

@@ -76,13 +76,16 @@ private:
     void updateTime();
     void playAudio();
     void showDiamondRainEft();
-    void createOneRmbEft(bool onTheLeft);
+    void createOneRmbEft1() { dropDiamond(true); }
+    void createOneRmbEft2() { dropDiamond(false); }
+    void dropDiamond(bool onTheLeft);
     void fadeDiamonds();
     Node& rainLayer() const;
 
     void watchRotateSuccess();
     void getRewardByRotate();
     void useUpSpin();
+    void watchGetDoubleSuccess() { getDouble(); }
     void getDouble();
     void getReward(int mul, bool isNeedAdd);
     void showCloseBut();
@@ -92,6 +95,7 @@ private:
     void updateCoolDown();
 
     void intOnline();
+    void watchOnlineSuccess();
     void updateOnlineCountdown();
     void showEvent();
     void initNewActive();

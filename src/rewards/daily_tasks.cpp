@@ -19,13 +19,12 @@ namespace {
 
 constexpr int flyingDiamonds = 6;
 
-const dailyTaskItem& itemOf(int slot) {
-    return tables().dailyTaskData.at(profile().dailyTask.at(slot).id);
-}
-
-bool isClaimable(int slot) {
-    const dailyTask& task = profile().dailyTask.at(slot);
-    return !task.isGet && task.target >= itemOf(slot).targetNum;
+/// The slot that holds a task today, or -1.
+int slotOf(int taskId) {
+    for (const auto& [slot, task] : profile().dailyTask) {
+        if (task.id == taskId) return slot;
+    }
+    return -1;
 }
 
 int claimedTasks() {
@@ -38,15 +37,16 @@ bool isChestClaimable() {
 
 void showTask(Node& row, int slot) {
     const dailyTask& task = profile().dailyTask.at(slot);
-    const dailyTaskItem& item = itemOf(slot);
+    const dailyTaskItem& item = tables().dailyTaskData.at(task.id);
+    const bool claimable = profile().isTaskClaimable(slot);
     row.child("des").label().setText(item.des);
     Node& star = row.child("star");
     star.image().setSprite(task.isGet ? earnedStar : emptyStar);
     star.child("Text").label().setText(item.des_two);
     showProgress(star.child("Slider"), star.child("Slider/num"), task.target, item.targetNum);
     showReward(star.child("reward"), star.child("reward/num"), item.rewardType, item.rewardNum);
-    star.child("go").setActive(!task.isGet && !isClaimable(slot));
-    star.child("but").setActive(isClaimable(slot));
+    star.child("go").setActive(!task.isGet && !claimable);
+    star.child("but").setActive(claimable);
     star.child("com").setActive(task.isGet);
 }
 
@@ -54,6 +54,11 @@ void showTask(Node& row, int slot) {
 
 void dailyTestView::onCreate() {
     tx->hide();
+    for (const auto& [slot, task] : profile().dailyTask) {
+        Node& row = m_dailyTaskPance->child(slot);
+        row.child("star/go").onTap(*this, &dailyTestView::goTarget, task.id);
+        row.child("star/but").onTap(*this, &dailyTestView::getRewardTip, task.id);
+    }
     refreshData();
 }
 
@@ -81,13 +86,13 @@ void dailyTestView::showChest() {
     Node& chest = m_tarImage->node();
     chest.parent()->child("btn_ad").setActive(isChestClaimable());
     chest.parent()->child("claimed").setActive(isEmptied);
-    chest.child(0).setActive(claimed < tasksForChest).label().setText(std::to_string(claimed) + "/3");
+    chest.child(0).setActive(claimed < tasksForChest).label().setText(progressText(claimed, tasksForChest));
 }
 
-void dailyTestView::getRewardTip(int slot) {
+void dailyTestView::getRewardTip(int index) {
     playClick();
-    m_chosenSlot = slot;
-    const dailyTaskItem& item = itemOf(slot);
+    curRewardId = index;
+    const dailyTaskItem& item = tables().dailyTaskData.at(index);
     if (!isBooster(item.rewardType)) return getReward();
     openPopup(node().child("tip"), 0.35f);
     Node& body = node().child("tip/smallTip");
@@ -97,19 +102,28 @@ void dailyTestView::getRewardTip(int slot) {
 
 void dailyTestView::getReward() {
     playClick();
-    if (m_chosenSlot != -1 && isClaimable(m_chosenSlot)) {
-        const dailyTaskItem& item = itemOf(m_chosenSlot);
-        analytics().taskComplete(item.des);
-        profile().grant(item.rewardType, item.rewardNum);
-        profile().dailyTask.at(m_chosenSlot).isGet = true;
-        if (isBooster(item.rewardType)) {
-            hiePawn();
-        } else {
-            celebrate(*this, item.rewardType == DAOJU_COIN ? m_moneyItem : m_RmbItem, map());
-        }
+    const int slot = slotOf(curRewardId);
+    if (slot != -1 && profile().isTaskClaimable(slot)) {
+        profile().dailyTask.at(slot).isGet = true;
+        pay(tables().dailyTaskData.at(curRewardId));
         refreshData();
     }
     profile().saveFile();
+}
+
+void dailyTestView::pay(const dailyTaskItem& item) {
+    analytics().taskComplete(item.des);
+    profile().grant(item.rewardType, item.rewardNum);
+    if (isBooster(item.rewardType)) return hiePawn();
+    item.rewardType == DAOJU_COIN ? createTx() : createTx2();
+}
+
+void dailyTestView::createTx() {
+    celebrate(*this, m_moneyItem, map());
+}
+
+void dailyTestView::createTx2() {
+    celebrate(*this, m_RmbItem, map());
 }
 
 void dailyTestView::hiePawn() {
@@ -117,9 +131,9 @@ void dailyTestView::hiePawn() {
     closePopup(node().child("tip"));
 }
 
-void dailyTestView::goTarget(int slot) {
+void dailyTestView::goTarget(int index) {
     static const std::map<int, float> mapPositions{{0, 0.f}, {1, 0.2f}, {2, 0.65f}, {32, 0.78f}};
-    const dailyTaskItem& item = itemOf(slot);
+    const dailyTaskItem& item = tables().dailyTaskData.at(index);
     if (item.toType == mapPosition) {
         if (mapPositions.contains(item.toNum)) scrollMap(mapPositions.at(item.toNum));
     } else if (!go(item.toType, item.toNum)) {
@@ -149,11 +163,15 @@ void dailyTestView::watchSuccess() {
 
 void dailyTestView::setChestMultiplier(int multiplier) {
     mul = multiplier;
-    node().child("tx").child(0).label().setText("+" + std::to_string(mul * chestDiamonds));
+    chestPrize().child(0).label().setText("+" + std::to_string(mul * chestDiamonds));
+}
+
+Node& dailyTestView::chestPrize() const {
+    return node().child("tx");
 }
 
 void dailyTestView::showGifttx() {
-    popIn(node().child("tx").show(), 0.35f);
+    popIn(chestPrize().show(), 0.35f);
 }
 
 void dailyTestView::showGiftGx() {
@@ -166,14 +184,14 @@ void dailyTestView::payChest() {
 }
 
 void dailyTestView::createGift() {
-    playSound("au_Gold2");
+    playJingle();
     const Node& counter = map().get<moneyOrPowerView>().m_moneyTip->child("zuanshi").child(0);
-    Node& diamond = instantiate(m_flyingDiamond, node().child("tx")).setPosition(Vec3(0)).setScale(1.5f);
+    Node& diamond = instantiate(m_flyingDiamond, chestPrize()).setPosition(Vec3(0)).setScale(1.5f);
     tween::moveWorld(diamond, counter.worldPosition(), 0.35f).thenDestroy();
 }
 
 void dailyTestView::showGiftHide() {
-    node().child("tx").hide();
+    chestPrize().hide();
     tx->hide();
     setChestMultiplier(1);
     showChest();

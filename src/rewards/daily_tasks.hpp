@@ -4,6 +4,8 @@
 
 #include "rewards/goal_screen.hpp"
 
+struct dailyTaskItem;
+
 /// Today's four tasks and the chest that three of them open. The profile draws and counts the tasks; this pays them.
 class dailyTestView : public GoalScreen {
 public:
@@ -26,12 +28,12 @@ public:
     /// The time to midnight as "HH:MM:SS".
     static std::string getTime();
 
-    /// Claims the task of a slot; a booster is shown in a popup first.
-    void getRewardTip(int slot);
+    /// Claims the task with this id; a booster is shown in a popup first.
+    void getRewardTip(int index);
     /// Pays the task chosen last, once.
     void getReward();
     void hiePawn();
-    void goTarget(int slot);
+    void goTarget(int index);
 
     /// Opens the chest if it has been earned.
     void getGift();
@@ -41,16 +43,22 @@ public:
 private:
     void refreshData();
     void showChest();
+    void pay(const dailyTaskItem& item);
+    /// The effects (tx) of coins and of diamonds.
+    void createTx();
+    void createTx2();
 
     void watchSuccess();
     void setChestMultiplier(int multiplier);
+    /// What rises from the opening chest; its child 0 is the amount.
+    Node& chestPrize() const;
     void showGifttx();
     void showGiftGx();
     void createGift();
     void showGiftHide();
     void payChest();
 
-    int m_chosenSlot = -1;
-    int mul = 1;  // of the chest
+    int curRewardId = -1;  // the task being claimed
+    int mul = 1;           // of the chest
     bool m_isChestUnpaid = false;
 };

@@ -17,12 +17,6 @@
 
 namespace {
 
-std::string requestFor(const std::string& code) {
-    const platform::Services& services = platform::services();
-    return fmt::format("{}/qztWeb/servlet/getCodeReward?pf={}&pkg={}&code={}", services.settings.web.giftCodeUrl,
-                       isAndroid() ? "android" : "ios", services.app.bundleId, encodeQueryValue(code, "+="));
-}
-
 /// 0 for a reply that is no reward number.
 int coinsFor(const std::string& reply) {
     static const std::map<int, int> coins{{3, 1000}, {4, 2000}, {5, 5000}, {6, 10000}};
@@ -33,6 +27,7 @@ int coinsFor(const std::string& reply) {
 }  // namespace
 
 void activeCodeView::onStart() {
+    m_url = platform::services().settings.web.giftCodeUrl + "/qztWeb/servlet/getCodeReward";
     m_bg = node().child(0);
     m_input = m_bg->child("input").get<InputField>();
     m_bg->child("btn_close").onTap(*this, &activeCodeView::close);
@@ -54,7 +49,12 @@ void activeCodeView::getGift() {
     m_code = m_input->text();
     if (m_code.empty()) return;
     isRequesting = true;
-    start(HttpUtils::GET(requestFor(m_code), {}, HttpUtils::httpCallBack(*this, &activeCodeView::activeCodeCallBack)));
+    start(HttpUtils::GET(m_url + query(), {}, HttpUtils::httpCallBack(*this, &activeCodeView::activeCodeCallBack)));
+}
+
+std::string activeCodeView::query() const {
+    return fmt::format("?pf={}&pkg={}&code={}", isAndroid() ? "android" : "ios", platform::services().app.bundleId,
+                       encodeQueryValue(m_code, "+="));
 }
 
 void activeCodeView::activeCodeCallBack(int state, const std::string& data) {

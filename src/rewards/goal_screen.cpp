@@ -20,23 +20,25 @@ bool GoalScreen::isReached(int parameter) {
 }
 
 bool GoalScreen::go(int destination, int parameter) {
-    const int highestLevel = profile().m_curGqNuM;
-    switch (destination) {
-        case currentLevel: openLevel(highestLevel); break;
-        case shopTab: map().get<bigMapView>().showShop(parameter); break;
-        case restaurantLevel:
-        case ingredientUpgrades:
-        case applianceUpgrades:
-        case restaurantUpgrade:
-            if (!namesRestaurant(parameter)) break;
-            if (!isReached(parameter)) return false;
-            if (const int restaurant = parameter + 1; destination == restaurantLevel) {
-                openLevel(std::min(highestLevel, firstLevelOf(restaurant) + levelsPerRestaurant - 1));
-            } else {
-                openUpgrades(destination, restaurant);
-            }
+    if (destination == currentLevel) {
+        openLevel(profile().m_curGqNuM);
+    } else if (destination == shopTab) {
+        map().get<bigMapView>().showShop(parameter);
+    } else if (namesRestaurant(parameter)) {
+        if (!isReached(parameter)) return false;
+        goToRestaurant(destination, parameter + 1);
     }
     return true;
+}
+
+void GoalScreen::goToRestaurant(int destination, int restaurant) {
+    const int lastLevel = firstLevelOf(restaurant) + levelsPerRestaurant - 1;
+    switch (destination) {
+        case restaurantLevel: return openLevel(std::min(profile().m_curGqNuM, lastLevel));
+        case ingredientUpgrades: return openUpgrades(upgradeView::ingredientsTab, restaurant);
+        case applianceUpgrades: return openUpgrades(upgradeView::appliancesTab, restaurant);
+        case restaurantUpgrade: return openUpgrades(upgradeView::restaurantTab, restaurant);
+    }
 }
 
 void GoalScreen::openLevel(int level) {
@@ -47,9 +49,9 @@ void GoalScreen::openLevel(int level) {
     close();
 }
 
-void GoalScreen::openUpgrades(int destination, int restaurant) {
+void GoalScreen::openUpgrades(int tab, int restaurant) {
     app().m_isShowUpgrade = true;
-    app().m_foodOrDevice = destination == ingredientUpgrades ? 1 : destination == applianceUpgrades ? 2 : 3;
+    app().m_foodOrDevice = tab;
     app().m_showCantingType = restaurant;
     map().get<upgradeView>().initUpgradeView();
     close();

@@ -24,8 +24,8 @@ public:
 protected:
     /// Heads for any destination but a map position. False if its restaurant is still locked.
     bool go(int destination, int parameter);
-    /// Opens the restaurant tab of the upgrade window on restaurant 1 to 4.
-    void openRestaurantUpgrade(int restaurant) { openUpgrades(restaurantUpgrade, restaurant); }
+    /// Heads for a level or an upgrade of restaurant 1 to 4.
+    void goToRestaurant(int destination, int restaurant);
     void scrollMap(float position);
     /// Whether the parameter names a restaurant at all, and one that the player has come to.
     static bool namesRestaurant(int parameter);
@@ -37,5 +37,5 @@ protected:
 
 private:
     void openLevel(int level);
-    void openUpgrades(int destination, int restaurant);
+    void openUpgrades(int tab, int restaurant);
 };

@@ -53,7 +53,7 @@ void activeViewManager::startRotate() {
     const WheelStop stop = drawWheelStop(engine().random);
     m_curReward = stop.sector;
     tween::rotate(m_rotateGm->setRotation(0.f), stop.angle + fullTurns, turnTime).then(*this, [this] {
-        logError("旋转结束");
+        logError("旋转结束");  // "the spin is over"
         m_starBut->interactable = true;
         getRewardByRotate();
     });
@@ -79,7 +79,7 @@ void activeViewManager::useUpSpin() {
 
 void activeViewManager::getRewardByoNE() {
     if (std::exchange(getMoney, true)) return;
-    logError("得到单倍奖励");
+    logError("得到单倍奖励");  // "took the single prize"
     m_get->hide();
     m_hasGet->show();
     getReward(1, !m_isDoubled);
@@ -95,7 +95,7 @@ void activeViewManager::showCloseBut() {
 void activeViewManager::watchGetDouble() {
     analytics().watchGuangGao("zhuanpan_double");
     playClick();
-    playRewardVideo({*this, &activeViewManager::getDouble});
+    playRewardVideo({*this, &activeViewManager::watchGetDoubleSuccess});
 }
 
 void activeViewManager::getDouble() {

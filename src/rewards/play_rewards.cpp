@@ -44,7 +44,11 @@ void activeViewManager::updateOnlineCountdown() {
 void activeViewManager::watchOnline() {
     analytics().watchGuangGao(fmt::format("zaixian{}", profile().m_onLineRewardNum + 1));
     playClick();
-    playRewardVideo({*this, [this] { getOnlineReward(profile().m_onLineRewardNum); }});
+    playRewardVideo({*this, &activeViewManager::watchOnlineSuccess});
+}
+
+void activeViewManager::watchOnlineSuccess() {
+    getOnlineReward(profile().m_onLineRewardNum);
 }
 
 void activeViewManager::getOnlineReward(int val) {

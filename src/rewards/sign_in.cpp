@@ -114,7 +114,7 @@ void dailyReportView::getRewardForBut() {
 
 void dailyReportView::watchAddDj() {
     analytics().adEvent("ads_doubledayreward");
-    playRewardVideo({*this, &dailyReportView::getRewardForButDouble}, VideoToast::watchFailed);
+    playRewardVideo({*this, &dailyReportView::watchSuccess}, VideoToast::watchFailed);
 }
 
 void dailyReportView::getRewardForButDouble() {

@@ -38,6 +38,7 @@ public:
     void openSettingView();
     /// Without `isSave` both switches go back to where they were.
     void closeSetting(bool isSave);
+    /// Flip the switches of the music and of the sound.
     void stopMus();
     void stopAudio();
     void shared();
@@ -53,11 +54,13 @@ private:
     /// The plain claim was made on this visit to the map, and has not been doubled since.
     bool isBonusOpen() const { return isGetRewardOne && !m_isDoubled; }
 
+    void watchSuccess() { getRewardForButDouble(); }
     void getRewardForButDouble();
     void getReward(bool isDouble, bool isNeedDay);
     void rejoice();
     void tickClaimedDay();
     void showCloseBut();
+    /// Closes the gift window (pawn) by itself, after a doubled claim.
     void hiePawn();
 
     void showSwitches();

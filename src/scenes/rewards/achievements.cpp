@@ -12,7 +12,7 @@ const Vec2 rowSize{690, 92};
 
 Node& buildRow(Node& list) {
     Node& row = ui::group(list, "row", {.size = rowSize});
-    parts::card(row, "card", {0, 0}, rowSize - Vec2(0, 6));
+    ui::card(row, "card", {0, 0}, rowSize - Vec2(0, 6));
     ui::image(row, "pai", {.sprite = "UI/view/success/success_0", .at = {-298, 1}});
     ui::label(row, "des", {.at = {-66, 20}, .size = {372, 38}, .fontSize = 19, .align = Align::Left});
     Node& bar = ui::bar(row, "Slider", {.at = {-117, -17}, .size = {270, 26}});
@@ -20,7 +20,7 @@ Node& buildRow(Node& list) {
     Node& stars = ui::group(row, "star", {.at = {70, -16}});
     for (float x : {-30.f, 0.f, 30.f}) ui::icon(stars, "tier", "UI/icon/star_empty", {x, 0}, 30);
 
-    parts::card(row, "plate", {166, 1}, {70, 70}, "UI/kit/card_light");
+    ui::card(row, "plate", {166, 1}, {70, 70}, "UI/kit/card_light");
     Node& reward = ui::icon(row, "reward", "UI/other/coin", {166, 10}).setScale(1.25f);
     ui::label(reward, "Text", {.at = {0, -22}, .fontSize = 16, .ink = ui::Ink::Light});
 
@@ -56,8 +56,8 @@ void addRewardPopup(Node& root) {
 }  // namespace
 
 Node& buildAchievements(Node& map) {
-    const auto [root, body] =
-        ui::dialog(map, "achievementsView", {.title = key_chengjiu, .at = {0, 608}, .size = {770, 496}});
+    const auto [root, body] = ui::dialog(
+        map, "achievementsView", {.title = key_chengjiu, .at = {0, chengjiuView::offScreenY}, .size = {770, 496}});
     chengjiuView& view = body.add<chengjiuView>();
     view.m_listView = addList(body);
     view.m_coinPr = buildCoinBurst;

@@ -58,7 +58,7 @@ void addWheel(activeViewManager& centre) {
     ui::image(panel, "pointer", {.sprite = "UI/wheel/pointer", .at = hub + Vec2(0, 177)});
 
     constexpr float x = 204;
-    parts::card(panel, "teaser", {x, 62}, {290, 236}, "UI/kit/card_gold");
+    ui::card(panel, "teaser", {x, 62}, {290, 236}, "UI/kit/card_gold");
     parts::halo(panel, {x, 84}, 170);
     ui::image(panel, "gems", {.sprite = "UI/rewards/gems", .at = {x, 84}, .scale = 1.2f});
     ui::label(panel, "headline",
@@ -69,7 +69,7 @@ void addWheel(activeViewManager& centre) {
                .at = {x, -10},
                .size = {256, 40},
                .fontSize = 24});
-    Node& explanation = parts::card(panel, "Text", {x, -8}, {274, 72}, "UI/kit/card_light");
+    Node& explanation = ui::card(panel, "Text", {x, -8}, {274, 72}, "UI/kit/card_light");
     ui::label(
         explanation, "line",
         {.text = localised("Spin four times, and the fifth spin pays diamonds!", "转满四次后，\n第五次必得钻石！"),
@@ -119,11 +119,10 @@ void addOnlineRewards(activeViewManager& centre) {
                                  "每在线五分钟即可领取一份奖励，每天五份。"),
                .at = {0, 128},
                .size = {660, 32}});
-    parts::card(panel, "track", {0, 10}, {560, 14}, "UI/kit/bar_back");
+    ui::card(panel, "track", {0, 10}, {560, 14}, "UI/kit/bar_back");
     for (int i = 0; i < std::ssize(onlineRewards); ++i) {
         const Reward reward = onlineRewards[i];
-        Node& card =
-            parts::card(panel, fmt::format("gift{}", i), {float(i - 2) * 135, 8}, {120, 166}, "UI/kit/card_gold");
+        Node& card = ui::card(panel, fmt::format("gift{}", i), {float(i - 2) * 135, 8}, {120, 166}, "UI/kit/card_gold");
         ui::image(card, "glow", {.sprite = "UI/kit/glow", .at = {0, 20}, .size = {112, 112}});
         parts::prize(card, "prize", reward, {0, 26}, 68);
         ui::label(card, "name",
@@ -158,7 +157,7 @@ void addEventGoal(Node& panel, activeViewManager& centre, int index, float x) {
     ui::image(panel, "stop", {.sprite = "UI/kit/knob", .at = {x, -134}});
     ui::label(panel, "points", {.text = std::to_string(goal.points), .at = {x, -164}, .fontSize = 20});
 
-    Node& tip = parts::card(panel, fmt::format("tip{}", index), {x, 40}, {164, 66}, "UI/kit/bubble");
+    Node& tip = ui::card(panel, fmt::format("tip{}", index), {x, 40}, {164, 66}, "UI/kit/bubble");
     ui::image(tip, "tail", {.sprite = "UI/kit/bubble_tail", .at = {0, -37}}).setRotation(90.f);
     const std::string text = isChinese() ? fmt::format("达到{}积分即可领取{}颗钻石", goal.points, goal.diamonds)
                                          : fmt::format("Reach {} points for {} diamonds", goal.points, goal.diamonds);

@@ -9,8 +9,8 @@
 
 namespace {
 
-void addRow(Node& rows, dailyTestView& view, int slot) {
-    Node& row = parts::card(rows, fmt::format("task{}", slot), {0, 150 - float(slot) * 100}, {590, 94});
+void addRow(Node& rows, int slot) {
+    Node& row = ui::card(rows, fmt::format("task{}", slot), {0, 150 - float(slot) * 100}, {590, 94});
     ui::label(row, "des", {.at = {-68, 25}, .size = {316, 28}, .fontSize = 21, .align = Align::Left});
 
     // The rest of the row hangs from its star.
@@ -19,20 +19,19 @@ void addRow(Node& rows, dailyTestView& view, int slot) {
               {.at = {191, 1}, .size = {316, 22}, .fontSize = 16, .ink = ui::Ink::Heading, .align = Align::Left});
     Node& bar = ui::bar(star, "Slider", {.at = {186, -25}, .size = {306, 24}});
     ui::label(bar, "num", {.fontSize = 16, .ink = ui::Ink::Light});
-    parts::card(star, "plate", {388, 0}, {70, 74}, "UI/kit/card_light");
+    ui::card(star, "plate", {388, 0}, {70, 74}, "UI/kit/card_light");
     Node& reward = ui::icon(star, "reward", "UI/other/coin", {388, 10}, 44);
     ui::label(reward, "num", {.at = {0, -30}, .fontSize = 20, .ink = ui::Ink::Light});
 
     const Vec2 at{488, -1}, size{112, 52};
-    ui::button(star, "go", {.key = key_quwancheng, .at = at, .size = size, .look = ui::Look::Gold})
-        .onTap(view, &dailyTestView::goTarget, slot);
+    ui::button(star, "go", {.key = key_quwancheng, .at = at, .size = size, .look = ui::Look::Gold});
     Node& claim = ui::button(star, "but", {.key = key_lingqu, .at = at, .size = size});
-    claim.onTap(view, &dailyTestView::getRewardTip, slot).idleMotion = IdleMotion{.pulse = 0.03f};
+    claim.idleMotion = IdleMotion{.pulse = 0.03f};
     parts::doneMark(star, "com", at);
 }
 
 void addChest(Node& body, dailyTestView& view) {
-    Node& card = parts::card(body, "chestCard", {302, 38}, {206, 294}, "UI/kit/card_gold");
+    Node& card = ui::card(body, "chestCard", {302, 38}, {206, 294}, "UI/kit/card_gold");
     ui::label(card, "des", {.key = key_wanchengrenwuhuojiang, .at = {0, 110}, .size = {180, 50}, .fontSize = 19});
     ui::image(card, "glow", {.sprite = "UI/kit/glow", .at = {0, 20}, .size = {190, 170}});
     Node& chest = ui::pictureButton(card, "chest", {.sprite = "UI/view/ui/task_0", .at = {0, 24}});
@@ -54,13 +53,13 @@ void addChest(Node& body, dailyTestView& view) {
 }
 
 void addCountdown(Node& body, dailyTestView& view) {
-    Node& card = parts::card(body, "countdown", {302, -162}, {206, 94});
+    Node& card = ui::card(body, "countdown", {302, -162}, {206, 94});
     ui::label(card, "caption", {.key = key_shuaxinshengyushijian, .at = {0, 22}, .size = {180, 28}, .fontSize = 20});
     view.m_timeTxt = ui::counter(card, "time", "UI/icon/clock", {6, -15}, 150).child("num").label();
 }
 
 void addChestPrize(Node& body) {
-    Node& prize = parts::card(body, "tx", {0, 0}, {320, 320}, "UI/kit/toast").hide();
+    Node& prize = ui::card(body, "tx", {0, 0}, {320, 320}, "UI/kit/toast").hide();
     ui::label(prize, "num",
               {.text = fmt::format("+{}", dailyTestView::chestDiamonds),
                .at = {0, -112},
@@ -91,7 +90,7 @@ Node& buildDailyTasks(Node& map) {
     view.m_RmbItem = buildDiamondBurst;
     view.m_flyingDiamond = [](Node& parent) -> Node& { return ui::icon(parent, "flying", "UI/icon/gem", {0, 0}); };
     view.m_dailyTaskPance = ui::group(body, "rows", {.at = {-110, -12}});
-    for (int slot = 0; slot < SavedProfile::dailyTaskSlots; ++slot) addRow(*view.m_dailyTaskPance, view, slot);
+    for (int slot = 0; slot < SavedProfile::dailyTaskSlots; ++slot) addRow(*view.m_dailyTaskPance, slot);
     addChest(body, view);
     addCountdown(body, view);
     ui::closeButton(body).onTap(view, &dailyTestView::close);

@@ -16,8 +16,7 @@
 namespace {
 
 Reward giftOf(int dayIndex) {
-    const auto [kind, amount] = PlayerManager::signInReward(dayIndex + 1);
-    return {kind, amount};
+    return PlayerManager::signInReward(dayIndex + 1);
 }
 
 /// The gifts of all seven days in one place, of which the rules show one.
@@ -37,7 +36,7 @@ void addDay(Node& days, int index) {
     Node& day = ui::image(days, fmt::format("day{}", index + 1),
                           {.sprite = "UI/rewards/page", .at = {float(index - 3) * 106, 0}});
     Node& today = ui::group(day, "yesget");
-    parts::card(today, "frame", {0, -1}, {108, 128}, "UI/kit/rounded").image().color = Color::hex(0xffc933);
+    ui::card(today, "frame", {0, -1}, {108, 128}, "UI/kit/rounded").image().color = Color::hex(0xffc933);
     ui::image(today, "page", {.sprite = "UI/rewards/page_today"});
     ui::rays(today, "rays", {0, -12}, 84);
     ui::label(day, "name",
@@ -51,7 +50,7 @@ void addDay(Node& days, int index) {
 }
 
 void addGiftCard(Node& window, dailyReportView& view) {
-    Node& card = parts::card(window, "reward", {250, 88}, {230, 196}, "UI/kit/card_gold");
+    Node& card = ui::card(window, "reward", {250, 88}, {230, 196}, "UI/kit/card_gold");
     card.onTap(view, &dailyReportView::showGetRewardTip);
     parts::halo(card, {0, 6}, 150);
     addGifts(card, {0, 12}, 76);
@@ -63,10 +62,8 @@ void addGiftCard(Node& window, dailyReportView& view) {
 
 void addGreeting(Node& window, dailyReportView& view) {
     ui::image(window, "shadow", {.sprite = "UI/kit/shadow", .at = {-280, -4}});
-    view.ske =
-        ui::rig(window, "chef", {.rig = "chef", .skin = "0", .clip = "standby1", .at = {-280, -4}, .scale = 0.62f})
-            .rig();
-    Node& bubble = parts::card(window, "bubble", {-46, 112}, {300, 104}, "UI/kit/bubble");
+    view.ske = ui::chef(window, "chef", {.at = {-280, -4}, .scale = 0.62f}).rig();
+    Node& bubble = ui::card(window, "bubble", {-46, 112}, {300, 104}, "UI/kit/bubble");
     ui::image(bubble, "tail", {.sprite = "UI/kit/bubble_tail", .at = {-156, 0}});
     view.m_messageTip =
         ui::label(bubble, "message", {.key = key_huanyinghuilailingqujiangli, .size = {260, 84}, .fontSize = 25})
@@ -113,9 +110,8 @@ void addCalendar(Node& parent, dailyReportView& view) {
 
 /// A row that is one big switch. Its child "off" covers the picture of the switch while that is off.
 Node& addSwitch(Node& body, const std::string& name, std::string caption, float y) {
-    Node& row = ui::pressable(parts::card(body, name, {0, y}, {370, 66}));
-    ui::icon(parts::card(row, "disc", {-146, 1}, {50, 50}, "UI/kit/button_blue"), "icon", "UI/icon/" + name, {0, 2},
-             30);
+    Node& row = ui::pressable(ui::card(body, name, {0, y}, {370, 66}));
+    ui::icon(ui::card(row, "disc", {-146, 1}, {50, 50}, "UI/kit/button_blue"), "icon", "UI/icon/" + name, {0, 2}, 30);
     ui::label(row, "Text",
               {.text = std::move(caption), .at = {-18, 1}, .size = {180, 36}, .fontSize = 26, .align = Align::Left});
     ui::image(row, "on", {.sprite = "UI/kit/switch_on", .at = {130, 1}});

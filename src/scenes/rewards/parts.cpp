@@ -5,10 +5,6 @@
 
 namespace parts {
 
-Node& card(Node& parent, std::string name, Vec2 at, Vec2 size, const char* sprite) {
-    return ui::image(parent, std::move(name), {.sprite = sprite, .at = at, .size = size});
-}
-
 Node& prize(Node& parent, std::string name, Reward reward, Vec2 at, float size) {
     Node& node = ui::group(parent, std::move(name), {.at = at});
     ui::icon(node, "icon", qzt::Globle::getIconPathByItemType(reward.kind), {0, 0}, size);
@@ -34,7 +30,7 @@ Node& videoButton(Node& parent, std::string name, std::string text, Vec2 at, Vec
 }
 
 Label& countdownCover(Node& button) {
-    Node& cover = card(*button.parent(), "cover", button.anchoredPosition(), button.size(), "UI/kit/button_grey");
+    Node& cover = ui::card(*button.parent(), "cover", button.anchoredPosition(), button.size(), "UI/kit/button_grey");
     cover.takesTouches = true;
     ui::icon(cover, "clock", "UI/icon/clock", {-58, 3});
     return ui::label(cover, "time", {.at = {22, 3}, .fontSize = 28, .ink = ui::Ink::Light}).label();

@@ -8,8 +8,6 @@ class GoalScreen;
 /// Pieces that several of the reward screens are made of.
 namespace parts {
 
-/// A tan card, unless another sprite is given.
-Node& card(Node& parent, std::string name, Vec2 at, Vec2 size, const char* sprite = "UI/kit/card");
 /// The "icon" of a reward with its amount, "num", under it.
 Node& prize(Node& parent, std::string name, Reward reward, Vec2 at, float size);
 /// Turning rays and glints, to stand behind a prize.
