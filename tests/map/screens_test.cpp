@@ -46,7 +46,7 @@ TEST_F(Screens, HaveNoButtonThatIsBoundToNothing) {
         {"hud/packs"},
         {"hud/weeklyCard"},
         {"hud/tasks"},
-        {"hud/achievements", "row/get"},
+        {"hud/achievements", "row/get[0]"},
         {"hud/wheel"},
         {"hud/online"},
         {"hud/event"},
@@ -83,7 +83,7 @@ TEST_F(Screens, ReportWhatThePlayerDoesInThem) {
         {{"hud/online", "offer/claim", "advert"}, {"watch_zaixian1"}},
         {{"hud/event", "goal1"}, {"newReward_newActive_100"}},
         {{"hud/tasks", "task0/but"}, {"gp_task_" + data().dailyTaskData.at(0).des}},
-        {{"hud/achievements", "row/get", "smallTip/btn_ad", "advert"},
+        {{"hud/achievements", "row/get[0]", "smallTip/btn_ad", "advert"},
          {"ads_doubuleachieve", "gp_ache_" + tier + "_0"}},
         {{"hud/wardrobe", "slot_1", "details/buy"}, {"gp_room_players", "gp_棒球帽"}},
     };
