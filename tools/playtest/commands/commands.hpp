@@ -27,6 +27,7 @@ Command addScriptCommand(CLI::App& program);
 Command addStagesCommand(CLI::App& program);
 Command addDraftCommand(CLI::App& program);
 Command addGalleryCommand(CLI::App& program);
+Command addCampaignCommand(CLI::App& program);
 Command addMonkeyCommand(CLI::App& program);
 
 /// Ends the game as closing the window does and prints its errors. Gives 0 if there were none.
