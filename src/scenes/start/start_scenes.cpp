@@ -100,6 +100,7 @@ void buildStart(Scene& scene) {
 void buildLoading(Scene& scene) {
     Node& canvas = *scene.canvas;
     asynLoading& loading = canvas.add<asynLoading>();
+    loading.m_loadingSpeed = 0.12f;  // Just over a second: long enough to read the hint.
     addBackdrop(canvas, "backdrop");
     addLogo(canvas);
     Node& card = ui::panel(canvas, "card", {.at = {0, -212}, .size = {700, 128}});
