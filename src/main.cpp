@@ -4,6 +4,7 @@
 
 #include "platform/sdl/window_loop.hpp"
 #include "scenes/scene_list.hpp"
+#include "scenes/start/start_scenes.hpp"
 
 int main(int argc, char** argv) {
     platform::LaunchOptions options;
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
     if (const auto exitCode = platform::parseCommandLine(commandLine, argc, argv)) return *exitCode;
 
     try {
-        platform::playInWindow(options, registerScenes);
+        platform::playInWindow(options, registerScenes, startAtlases);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "marivend: {}\n", error.what());

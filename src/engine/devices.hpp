@@ -44,8 +44,6 @@ public:
 class AtlasStore {
 public:
     virtual ~AtlasStore() = default;
-    /// Loads these atlases beside the ones it holds.
-    virtual void prefetch(const std::vector<std::string>& atlases) = 0;
     /// Releases every other atlas and loads these.
     virtual void keepOnly(const std::vector<std::string>& atlases) = 0;
 };

@@ -85,7 +85,10 @@ void Engine::deliverInput() {
     keyEvents_.clear();
     for (const InputEvent& event : std::exchange(inbox_, {})) {
         switch (event.kind) {
-            case InputEvent::Kind::Press: touches.press(event.point); break;
+            case InputEvent::Kind::Press:
+                startNewComponents();  // Or a press on the first frame of a screen would find it not yet set up.
+                touches.press(event.point);
+                break;
             case InputEvent::Kind::Move: touches.move(event.point); break;
             case InputEvent::Kind::Release: touches.release(event.point); break;
             case InputEvent::Kind::Wheel: touches.wheel(event.point, event.notches); break;

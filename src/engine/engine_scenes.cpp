@@ -42,7 +42,6 @@ Ref<SceneLoad> Engine::loadSceneInBackground(const std::string& name) {
 void Engine::advanceSceneLoad() {
     if (!sceneLoad_) return;
     if (sceneLoad_->progress < heldProgress) {
-        if (devices.atlases) devices.atlases->prefetch(definitionOf(sceneLoad_->scene).atlases);
         sceneLoad_->progress = heldProgress;
     } else if (sceneLoad_->allowActivation && requestedScene_.empty()) {
         requestedScene_ = sceneLoad_->scene;

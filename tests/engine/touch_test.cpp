@@ -156,3 +156,11 @@ TEST_F(Touches, ALayoutGroupClosesTheGapOfAHiddenChildBeforeAPress) {
     for (Vec2 point : {Vec2(-60, 60), Vec2(60, 60), Vec2(-60, -60), Vec2(60, -60), Vec2(0, 60)}) tap(point);
     EXPECT_THAT(log, ElementsAre("a", "c", "d"));
 }
+
+TEST_F(Touches, APressFindsANewScreenStarted) {
+    instantiate([this](Node&) -> Node& { return button(canvas(), "button").add<Probe>(log).node(); });
+    takeLog();
+    game.post({InputEvent::Kind::Press, {0, 0}});
+    send(InputEvent::Kind::Release, {0, 0});
+    EXPECT_THAT(log, ElementsAre("button start", "button"));
+}

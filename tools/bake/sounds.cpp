@@ -12,7 +12,7 @@ namespace {
 using namespace manifest;
 
 /// Part of every cache key: change it when the same source is to sound different.
-constexpr std::string_view renderVersion = "sound 1";
+constexpr std::string_view renderVersion = "sound 2";
 
 // In decibels below full scale. An effect is judged by its loudest moment, and a loop, which lies under the effects,
 // by its whole length.
@@ -31,7 +31,9 @@ struct Sound {
     double length = 0;
     double gain = 0;
 
-    std::string file() const { return name + ".ogg"; }
+    /// Music is streamed. An effect is read whole in the frame that plays it, which leaves no time to decode it.
+    bool isMusic() const { return loop && !score.empty(); }
+    std::string file() const { return name + (isMusic() ? ".ogg" : ".wav"); }
 
     std::string cacheKey() const {
         return fmt::format("{} {} {} {} {} {} {}", renderVersion, tune, loop, length, gain, fmt::join(layers, "\n"),
@@ -83,7 +85,7 @@ std::string render(const Sound& sound) {
         wave.trim();
         wave.amplify(fromDecibels(effectLevel + sound.gain) / wave.loudness(moment));
     }
-    return studio.encodeOgg(wave);
+    return sound.isMusic() ? studio.encodeOgg(wave) : studio.encodeWav(wave);
 }
 
 void bakeSound(const Sound& sound, const Cache& cache, const Catalogue& catalogue) {

@@ -49,10 +49,10 @@ Waveform Studio::synthesise(const std::string& effects) const {
     return Waveform(readFile(folder_ / "layer.raw"));
 }
 
-std::string Studio::encodeOgg(const Waveform& sound) const {
+std::string Studio::encode(const Waveform& sound, const std::string& format, const std::string& file) const {
     writeFile(folder_ / "sound.raw", sound.raw());
-    run(words(fmt::format("sox -R {} sound.raw -C 4 sound.ogg", rawFormat())));
-    return readFile(folder_ / "sound.ogg");
+    run(words(fmt::format("sox -R {} sound.raw {} {}", rawFormat(), format, file)));
+    return readFile(folder_ / file);
 }
 
 std::string Studio::run(const std::vector<std::string>& command) const {

@@ -18,9 +18,11 @@ public:
     Waveform perform(const std::string& midi) const;
     /// The sound of a chain of sox effects that begins with `synth`.
     Waveform synthesise(const std::string& effects) const;
-    std::string encodeOgg(const Waveform& sound) const;
+    std::string encodeOgg(const Waveform& sound) const { return encode(sound, "-C 4", "sound.ogg"); }
+    std::string encodeWav(const Waveform& sound) const { return encode(sound, "-e signed -b 16", "sound.wav"); }
 
 private:
+    std::string encode(const Waveform& sound, const std::string& format, const std::string& file) const;
     /// Returns what the program printed.
     std::string run(const std::vector<std::string>& command) const;
 

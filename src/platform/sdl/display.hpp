@@ -24,7 +24,7 @@ public:
     Display(const DisplayOptions& options, Assets& assets);
 
     void draw(Engine& engine);
-    void present() { SDL_RenderPresent(renderer_.get()); }
+    void present();
     /// Writes what was drawn, and not yet presented, as a PNG file.
     void savePicture(const std::string& file);
 

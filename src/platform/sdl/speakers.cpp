@@ -48,24 +48,22 @@ Speakers::Speakers() {
 
 Speakers::~Speakers() {
     music_.reset();
-    effects_.clear();
+    effects_ = {};
     if (open_) Mix_CloseAudio();
     Mix_Quit();
 }
 
-Mix_Chunk* Speakers::effect(const std::string& file) {
-    const auto [entry, isNew] = effects_.try_emplace(file);
-    if (isNew) entry->second.reset(Mix_LoadWAV(file.c_str()));
-    if (isNew && !entry->second) logError("cannot read {}: {}", file, SDL_GetError());
-    return entry->second.get();
-}
-
 AudioOutput::Voice Speakers::play(const std::string& file, float volume, bool loop) {
-    Mix_Chunk* sound = open_ ? effect(file) : nullptr;
-    const int channel = sound ? Mix_GroupAvailable(-1) : -1;
+    const int channel = open_ ? Mix_GroupAvailable(-1) : -1;
     if (channel < 0) return 0;
+    auto& sound = effects_.at(channel);
+    sound.reset(Mix_LoadWAV(file.c_str()));
+    if (!sound) {
+        logError("cannot read {}: {}", file, SDL_GetError());
+        return 0;
+    }
     Mix_Volume(channel, mixerVolume(volume));
-    Mix_PlayChannel(channel, sound, loop ? forever : 0);
+    Mix_PlayChannel(channel, sound.get(), loop ? forever : 0);
     return channelVoices_.at(channel) = ++lastVoice_;
 }
 

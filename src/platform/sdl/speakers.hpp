@@ -3,7 +3,6 @@
 #include <SDL_mixer.h>
 
 #include <array>
-#include <map>
 
 #include "engine/devices.hpp"
 #include "platform/sdl/handles.hpp"
@@ -26,11 +25,10 @@ public:
 private:
     static constexpr int channelCount = 32;
 
-    Mix_Chunk* effect(const std::string& file);
-
     std::unique_ptr<SdlSystem> audio_;
     bool open_ = false;
-    std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> effects_;
+    /// By channel. An effect is read anew each time, which costs less than keeping them all.
+    std::array<Handle<Mix_Chunk, Mix_FreeChunk>, channelCount> effects_;
     Handle<Mix_Music, Mix_FreeMusic> music_;
     std::array<Voice, channelCount> channelVoices_{};
     Voice musicVoice_ = 0;

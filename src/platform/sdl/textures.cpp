@@ -1,6 +1,7 @@
 #include "platform/sdl/textures.hpp"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <span>
 
@@ -37,19 +38,33 @@ SDL_Color straightened(SDL_Color color) {
     return {undo(color.r), undo(color.g), undo(color.b), color.a};
 }
 
-Textures::Textures(SDL_Renderer& renderer, const Catalogue& catalogue, Font& font)
-    : renderer_(renderer), catalogue_(catalogue), font_(font), blend_(chooseBlending(renderer)) {}
-
-void Textures::prefetch(const std::vector<std::string>& atlases) {
-    for (int index = 0; index < std::ssize(catalogue_.pages()); ++index) {
-        if (among(atlases, catalogue_.pages()[index])) atlasPage(index);
+EarlyPages startDecoding(const Catalogue& catalogue, const std::vector<std::string>& atlases) {
+    EarlyPages pages;
+    for (int index = 0; const AtlasPage& page : catalogue.pages()) {
+        if (among(atlases, page)) pages[index] = std::async(std::launch::async, loadPixels, page.file);
+        ++index;
     }
+    return pages;
+}
+
+Textures::Textures(SDL_Renderer& renderer, const Catalogue& catalogue, Font& font)
+    : renderer_(renderer), catalogue_(catalogue), font_(font), blend_(chooseBlending(renderer)) {
+    // Left to itself the allocator soon keeps even blocks as large as a page, and never gives them back.
+    constexpr int largestKeptBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largestKeptBlock);
 }
 
 void Textures::keepOnly(const std::vector<std::string>& atlases) {
     std::erase_if(atlasPages_, [&](const auto& page) { return !among(atlases, catalogue_.pages()[page.first]); });
     greyCopies_.clear();
-    prefetch(atlases);
+
+    // A page is in memory twice while it loads, so the large ones come first, when there is most room.
+    std::multimap<int, int, std::greater<>> wanted;
+    for (int index = 0; const AtlasPage& page : catalogue_.pages()) {
+        if (among(atlases, page)) wanted.emplace(page.width * page.height, index);
+        ++index;
+    }
+    for (const auto& [area, index] : wanted) atlasPage(index);
 }
 
 std::size_t Textures::atlasBytes() const {
@@ -75,7 +90,8 @@ SDL_Texture* Textures::atlasPage(int index) {
     TextureHandle& texture = atlasPages_[index];
     if (texture) return texture.get();
 
-    const SurfaceHandle picture = loadPixels(catalogue_.pages().at(index).file);
+    const auto early = earlyPages_.extract(index);
+    const SurfaceHandle picture = early ? early.mapped().get() : loadPixels(catalogue_.pages().at(index).file);
     if (!premultiplied()) {
         const std::span pixels(static_cast<SDL_Color*>(picture->pixels), picture->h * picture->pitch / pixelBytes);
         std::ranges::transform(pixels, pixels.begin(), straightened);

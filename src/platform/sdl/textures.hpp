@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <vector>
 
@@ -11,12 +12,18 @@
 
 namespace platform {
 
+/// Atlas pages that other threads are decoding, by their number in the catalogue.
+using EarlyPages = std::map<int, std::future<SurfaceHandle>>;
+
+/// Needs no window, so it can go on while one is being opened.
+EarlyPages startDecoding(const Catalogue& catalogue, const std::vector<std::string>& atlases);
+
 /// The pictures the renderer holds: atlas pages, greyed copies of single sprites and the font's pages.
 class Textures : public AtlasStore {
 public:
     Textures(SDL_Renderer& renderer, const Catalogue& catalogue, Font& font);
 
-    void prefetch(const std::vector<std::string>& atlases) override;
+    void takeOver(EarlyPages pages) { earlyPages_ = std::move(pages); }
     void keepOnly(const std::vector<std::string>& atlases) override;
 
     /// Loads the picture if need be. A solid batch has none.
@@ -37,6 +44,7 @@ private:
     const Catalogue& catalogue_;
     Font& font_;
     SDL_BlendMode blend_;
+    EarlyPages earlyPages_;
     std::map<int, TextureHandle> atlasPages_;
     std::map<int, TextureHandle> glyphPages_;
     std::map<const Sprite*, TextureHandle> greyCopies_;

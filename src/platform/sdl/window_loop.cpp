@@ -3,6 +3,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/log.hpp"
 #include "platform/desktop/bounded_log.hpp"
 #include "platform/desktop/game.hpp"
 #include "platform/desktop/stop_signals.hpp"
@@ -97,6 +98,7 @@ private:
         if (!sceneBefore) game_.engine().frame(0);
         display_.draw(game_.engine());
         display_.present();
+        if (!std::exchange(hasShown_, true)) logInfo("the first picture is up");
         // Presenting waits for the display where the driver can; a frame that came back early did not.
         const auto period = display_.refreshPeriod();
         if (Stopwatch::now() - start < period * 0.8) std::this_thread::sleep_until(start + period);
@@ -107,16 +109,19 @@ private:
     Speakers& speakers_;
     Stopwatch::time_point lastStart_ = Stopwatch::now();
     bool minimised_ = false;
+    bool hasShown_ = false;
 };
 
 }  // namespace
 
-void playInWindow(const LaunchOptions& options, const std::function<void(Engine&)>& registerScenes) {
+void playInWindow(const LaunchOptions& options, const std::function<void(Engine&)>& registerScenes, const std::vector<std::string>& firstAtlases) {
     catchStopSignals();
     const Installation installation = findInstallation(options);
     const LogScope log(installation.logFile(), false);
     Assets assets(findAssetFolder());
+    EarlyPages firstPages = startDecoding(assets.catalogue, firstAtlases);
     Display display({options.fullscreen ? DisplayOptions::Mode::fullscreen : DisplayOptions::Mode::window}, assets);
+    display.textures().takeOver(std::move(firstPages));
     Speakers speakers;
     SystemClock clock;
     Game game({.installation = installation,

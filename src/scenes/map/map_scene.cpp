@@ -53,5 +53,5 @@ void buildMapScene(Scene& scene) {
 }  // namespace
 
 SceneDefinition mapScene() {
-    return {.build = buildMapScene, .atlases = {"map", "chef", "shop", "rewards"}};
+    return {.build = buildMapScene, .atlases = {"ui", "map", "chef", "shop", "rewards", "tiles", "parlour_tiles", "steak_tiles", "seafood_tiles", "sushi_tiles"}};
 }

@@ -135,7 +135,7 @@ Node& buildFallingDiamond(Node& parent) {
 }  // namespace
 
 void registerStartScenes(Engine& engine) {
-    engine.addScene(AllMap::ZHUJIEMIAN, {buildStart, {"ui", "title"}});
-    engine.addScene(AllMap::LOADING, {buildLoading, {"ui", "title"}});
+    engine.addScene(AllMap::ZHUJIEMIAN, {buildStart, startAtlases});
+    engine.addScene(AllMap::LOADING, {buildLoading, startAtlases});
     engine.addTemplate("Prefab/rmbEft", buildFallingDiamond);
 }

@@ -29,6 +29,7 @@ Command addDraftCommand(CLI::App& program);
 Command addGalleryCommand(CLI::App& program);
 Command addCampaignCommand(CLI::App& program);
 Command addMonkeyCommand(CLI::App& program);
+Command addBenchCommand(CLI::App& program);
 
 /// Ends the game as closing the window does and prints its errors. Gives 0 if there were none.
 int finish(Driver& driver);

@@ -30,9 +30,6 @@ class Driver::Devices : public platform::Clock, public AtlasStore, public AudioO
 public:
     DateTime now() const override { return start.addSeconds(static_cast<double>(frames) / framesPerSecond); }
 
-    void prefetch(const std::vector<std::string>& atlases) override {
-        if (display) display->textures().prefetch(atlases);
-    }
     void keepOnly(const std::vector<std::string>& atlases) override {
         if (display) display->textures().keepOnly(atlases);
     }
@@ -71,10 +68,11 @@ void Driver::launch() {
         journal_.links.push_back(url);
         return true;
     };
+    AudioOutput* speakers = options_.speakers ? options_.speakers : devices_.get();
     game_ = std::make_unique<platform::Game>(platform::GameSetup{
         .installation = installation_,
         .clock = *devices_,
-        .devices = {&assets_->catalogue, &assets_->font, devices_.get(), devices_.get(), options_.seed + launches_++},
+        .devices = {&assets_->catalogue, &assets_->font, speakers, devices_.get(), options_.seed + launches_++},
         .registerScenes = prepare,
         .browse = browse,
         .firstScene = options_.firstScene,

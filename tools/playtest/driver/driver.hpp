@@ -35,6 +35,8 @@ struct DriverOptions {
     int pictureHeight = 720;
     /// Whether the log goes to standard error too.
     bool verbose = false;
+    /// Plays the sounds, which are otherwise only noted. It must outlive the driver.
+    AudioOutput* speakers = nullptr;
     std::function<void(Engine&)> scenes = registerScenes;
     std::string firstScene = "Start";
 };

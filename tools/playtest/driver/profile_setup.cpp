@@ -26,11 +26,15 @@ void advanceToLevel(int level) {
     player.isUnlockFour |= level >= firstLevelOf(4);
 }
 
-void openStage(Driver& driver, int level, int stage) {
+void chooseStage(int level, int stage) {
     app().m_curGq = &profile().m_gq.at(level);
     app().m_curGqId = stage;
     app().currLevelIndex = stageRecordOf(level, stage);
     app().m_SpecialGq = -1;
+}
+
+void openStage(Driver& driver, int level, int stage) {
+    chooseStage(level, stage);
     driver.open(sceneOfRestaurant(restaurantOfLevel(level)));
 }
 

@@ -12,6 +12,9 @@ void finishTutorial();
 /// Clears every stage before a level, with its stars and restaurants, and opens that level's first stage.
 void advanceToLevel(int level);
 
+/// Says which stage of a main level the next restaurant scene plays.
+void chooseStage(int level, int stage = 0);
+
 /// Goes straight into a stage of a main level, taking no energy.
 void openStage(Driver& driver, int level, int stage = 0);
 void openSpecialLevel(Driver& driver, int id);

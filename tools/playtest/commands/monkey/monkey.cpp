@@ -96,6 +96,8 @@ const Monkey::Move Monkey::moves[] = {
     {"restart", 2, &Monkey::restart},
     {"kill", 1, &Monkey::kill},
     {"obey the guide", 150, &Monkey::obeyGuide},
+    {"head for a stage", 25, &Monkey::headForStage},
+    {"cook", 25, &Monkey::cook},
     {"reach the goal", 15, &Monkey::reachGoal},
     {"prove a way forward", 12, &Monkey::proveWayForward},
 };
@@ -141,16 +143,18 @@ Vec2 Monkey::anywhere() {
     return canvasSize * Vec2{random_.real(-0.5f, 0.5f), random_.real(-0.5f, 0.5f)};
 }
 
-Vec2 Monkey::aim() {
+Vec2 Monkey::aim(std::string_view pathPart) {
     // The targets race, each handicapped by the taps its kind has had and by how many there are of it.
-    const std::vector<Target> targets = targetsOnScreen();
+    std::vector<Target> targets = targetsOnScreen();
+    if (random_.chance(0.9f)) std::erase_if(targets, quitsTheGame);
+    std::erase_if(targets, [&](const Target& target) { return target.path.find(pathPart) == std::string::npos; });
     std::vector<std::string> kinds;
     for (const Target& target : targets) kinds.push_back(kindOf(target));
     coverage_.buttonsSeen.insert(kinds.begin(), kinds.end());
     std::multimap<float, std::size_t> finishers;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const float crowd = std::sqrt(float(std::ranges::count(kinds, kinds[i])));
-        const float handicap = crowd * float(1 + tapsByKind_[kinds[i]]) * (quitsTheGame(targets[i]) ? 10 : 1);
+        const float handicap = crowd * float(1 + tapsByKind_[kinds[i]]);
         finishers.emplace(-std::log(1 - random_.real(0, 1)) * handicap, i);
     }
     for (const auto& [time, i] : finishers) {

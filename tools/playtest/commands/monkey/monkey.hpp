@@ -43,7 +43,7 @@ private:
     void check();
 
     /// A point on something that takes touches, most likely on what has seldom been tapped.
-    Vec2 aim();
+    Vec2 aim(std::string_view pathPart = "");
     Vec2 anywhere();
     template <class Value>
     Value oneOf(std::initializer_list<Value> values) {
@@ -70,6 +70,8 @@ private:
     void restart();
     void kill();
     void obeyGuide();
+    void headForStage();
+    void cook();
     void reachGoal();
     void proveWayForward();
 

@@ -7,6 +7,8 @@
 #include "playtest/commands/monkey/monkey.hpp"
 #include "playtest/commands/monkey/way_forward.hpp"
 // GUIDE#include "playtest/driver/guide_follower.hpp"
+#include "playtest/robot/cook.hpp"
+#include "playtest/robot/hand.hpp"
 
 namespace {
 
@@ -151,6 +153,24 @@ void Monkey::kill() {
 
 void Monkey::obeyGuide() {
     // GUIDE    if (visibleGuide()) followGuide(game_);
+}
+
+void Monkey::headForStage() {
+    if (game_.scene() != AllMap::DADITU) return;
+    findWayForward(game_, random_);
+    for (const char* button : {random_.chance(0.15f) ? "/special" : "/gqPawn/", "/start"}) {
+        postTap(aim(button));
+        game_.wait(1.5);
+    }
+}
+
+/// Plays properly for a while, so that the next careless moves meet combos, tips and dishes in flight.
+void Monkey::cook() {
+    if (!stageIsRunning()) return;
+    Hand hand(game_, steadyPace, random_.range(0, 1000));
+    Cook robot(game_, hand);
+    const double end = hand.now() + random_.real(1, 15);
+    while (game_.running() && stageIsRunning() && hand.now() < end) robot.work();
 }
 
 /// Random taps seldom win a stage, so now and then its goal is given away, for the sake of the screens that follow.

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/ui/button.hpp"
+#include "engine/ui/graphic.hpp"
 
 namespace {
 
@@ -28,9 +29,25 @@ std::optional<Rect> touchArea(const Node& node) {
     return std::nullopt;
 }
 
+bool fillsScreen(const Rect& area) {
+    return area.size().x >= canvasSize.x - 1 && area.size().y >= canvasSize.y - 1;
+}
+
+/// Forgets what lies under the backdrop of a dialog, which spares a hit test for each.
+void dropCovered(const Node& backdrop, std::vector<Target>& targets) {
+    std::erase_if(targets, [&](const Target& target) {
+        const bool showsThrough = backdrop.graphic() && !backdrop.graphic()->covers(touchArea(*target.node)->center());
+        return !showsThrough && !backdrop.isInside(*target.node);
+    });
+}
+
 void collect(Node& node, std::vector<Target>& targets) {
     if (!node.active()) return;
-    if (node.takesTouches && listens(node) && touchArea(node)) targets.push_back({node, node.path()});
+    if (node.takesTouches) {
+        const std::optional<Rect> area = touchArea(node);
+        if (area && fillsScreen(*area) && fillsScreen(node.canvasRect())) dropCovered(node, targets);
+        if (area && listens(node)) targets.push_back({node});
+    }
     for (const auto& child : node.childList()) collect(*child, targets);
 }
 
@@ -39,8 +56,9 @@ void collect(Node& node, std::vector<Target>& targets) {
 std::vector<Target> targetsOnScreen() {
     engine().layout();
     std::vector<Target> targets;
-    if (!engine().held()) collect(*engine().scene().root, targets);
+    if (!engine().held() && engine().scene().input->running()) collect(*engine().scene().root, targets);
     collect(engine().overlay(), targets);
+    for (Target& target : targets) target.path = target.node->path();
     return targets;
 }
 
