@@ -142,7 +142,9 @@ void Rig::draw(const Painter& painter) {
     poseSlots(*data_, current_.clip, current_.time, slots);
     for (const RigData::Slot& slot : slots) {
         const Sprite* sprite = skin_->sprites[slot.attachment];
-        if (sprite && slot.alpha > 0)
-            painter.sprite(*sprite, places[slot.bone] * slot.place, color.withAlpha(color.a * slot.alpha));
+        if (!sprite || slot.alpha <= 0) continue;
+        const Affine place = places[slot.bone] * slot.place;
+        const Color tint = color.withAlpha(color.a * slot.alpha);
+        smoothed ? painter.smoothSprite(*sprite, place, tint) : painter.sprite(*sprite, place, tint);
     }
 }

@@ -22,6 +22,8 @@ public:
     bool startingLoop = true;
     float speed = 1;
     bool unscaled = false;
+    /// For a figure shown at a small share of its size, whose thin outlines would otherwise break up.
+    bool smoothed = false;
     /// Raised with the clip's name each time a clip or one round of a loop ends.
     Event<std::string> completed;
 

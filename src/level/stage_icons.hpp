@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "framework/data/text_keys.hpp"
@@ -26,4 +27,10 @@ inline StopRuleText stopRuleText(int rule) {
         {key_stopshengqi, key_buyaorangkerenshengqi},
     };
     return texts[rule - 1];
+}
+
+/// What a goal asks of the player.
+inline TextKey_Idx goalTextOf(int goal) {
+    constexpr std::array texts{key_zhuanqujinbi, key_xuyaopanzitongguan, key_xuyaozan};
+    return texts.at(goal);
 }

@@ -66,6 +66,7 @@ Node& cantingView::fillStartCard() {
     const bool goalOnly = !level.hasStopRule() && level.m_gqLimit == GQCONDITION_NUM;
     Node& card = goalOnly ? *m_startTipSmall : *m_startTip;
     fillCell(card.child("target/target"), goalIconOf(level.gqTarget), level.m_gqTargetNum);
+    card.child("target/explanation").get<CustomText>().flushTextKey(goalTextOf(level.gqTarget));
     if (goalOnly) return card;
 
     if (level.m_gqLimit == GQCONDITION_TIME) {

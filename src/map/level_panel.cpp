@@ -61,8 +61,7 @@ void showTerms(Node& content, const guanqia& stage) {
 }
 
 TextKey_Idx explanationOf(int term, const guanqia& stage) {
-    constexpr std::array goals{key_zhuanqujinbi, key_xuyaopanzitongguan, key_xuyaozan};
-    if (term == goalTerm) return goals.at(stage.gqTarget[0]);
+    if (term == goalTerm) return goalTextOf(stage.gqTarget[0]);
     return term == limitTerm ? key_xianzhitiaojianshishijian
                              : stopRuleText(stage.failedStop > 0 ? stage.failedStop : GQLIMIT_SHENGQI).full;
 }

@@ -30,6 +30,13 @@ void embolden(FT_Outline& outline, int pixelSize) {
     FT_Outline_Translate(&outline, -strength / 2, -strength / 2);
 }
 
+/// The dot inside the font's zero is its last contour. At small sizes it makes the digit read as an eight.
+void removeDot(FT_Outline& zero) {
+    if (zero.n_contours != 3) return;
+    zero.n_contours = 2;
+    zero.n_points = static_cast<short>(zero.contours[1] + 1);
+}
+
 void grow(FT_Library library, FT_Glyph& shape, int pixels) {
     FT_Stroker stroker = nullptr;
     if (FT_Stroker_New(library, &stroker) != 0) return;
@@ -101,6 +108,7 @@ Glyph Font::rasterise(const Character& character, int pixelSize, int outlinePixe
     FT_Set_Pixel_Sizes(face, 0, pixelSize);
     if (FT_Load_Glyph(face, character.index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return {};
     if (face != faces_.front()) embolden(face->glyph->outline, pixelSize);
+    if (character.index == FT_Get_Char_Index(face, U'0')) removeDot(face->glyph->outline);
 
     FT_Glyph shape = nullptr;
     if (FT_Get_Glyph(face->glyph, &shape) != 0) return {};

@@ -35,6 +35,15 @@ void Painter::sprite(const Sprite& sprite, const Affine& place, Color color) con
     list.addQuads(textureOf(sprite), placed.quad(area, uvOf(sprite), color));
 }
 
+void Painter::smoothSprite(const Sprite& picture, const Affine& place, Color color) const {
+    const Vec2 offsets[] = {{0.12f, 0.36f}, {-0.12f, -0.36f}, {0.36f, -0.12f}, {-0.36f, 0.12f}};
+    Painter shifted = *this;
+    for (float copies = 0; const Vec2 offset : offsets) {
+        shifted.toPixels.origin = toPixels.origin + offset;
+        shifted.sprite(picture, place, color.withAlpha(color.a / ++copies));
+    }
+}
+
 void Painter::mesh(std::span<const MeshVertex> vertices, std::span<const int> triangles) const {
     std::vector<Vertex> corners;
     for (const MeshVertex& each : vertices) corners.push_back(vertex(each.position, {0, 0}, each.color));

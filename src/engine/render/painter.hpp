@@ -20,6 +20,8 @@ struct Painter {
 
     /// Draws a sprite with its origin at the origin of `place`.
     void sprite(const Sprite& sprite, const Affine& place, Color color) const;
+    /// The same as an average of several copies within one pixel.
+    void smoothSprite(const Sprite& sprite, const Affine& place, Color color) const;
     void mesh(std::span<const MeshVertex> vertices, std::span<const int> triangles) const;
 
     Vertex vertex(Vec2 position, Vec2 uv, Color color) const;

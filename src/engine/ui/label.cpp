@@ -38,6 +38,7 @@ const TextLayout& Label::layout() {
     while (!fits(layout_) && layout_.fontSize > minFontSize) {
         layout_ = TextLayout::of(text_, std::max(minFontSize, layout_.fontSize - 1), wanted.x, *font);
     }
+    if (align == Align::Center) layout_.balance(text_, *font);
     return layout_;
 }
 

@@ -12,7 +12,7 @@ enum class Align { Left, Center, Right };
 class Label : public Graphic {
 public:
     float fontSize = 22;
-    float minFontSize = 14;
+    float minFontSize = 16;
     Align align = Align::Center;
     bool alignTop = false;
     float outlineWidth = 0;

@@ -67,6 +67,14 @@ TextLayout TextLayout::of(std::string_view utf8, float fontSize, float maxWidth,
     return layout;
 }
 
+void TextLayout::balance(std::string_view utf8, GlyphSource& font) {
+    while (lines.size() > 1 && !brokeAWord) {
+        TextLayout narrower = of(utf8, fontSize, size().x - 1, font);
+        if (narrower.lines.size() > lines.size() || narrower.brokeAWord || narrower.size().x >= size().x) return;
+        *this = std::move(narrower);
+    }
+}
+
 Vec2 TextLayout::size() const {
     Vec2 size{0, lines.empty() ? 0 : fontSize * (1 + lineHeight * (lines.size() - 1))};
     for (const Line& line : lines) size.x = std::max(size.x, line.width);

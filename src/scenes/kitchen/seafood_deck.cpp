@@ -5,6 +5,7 @@
 #include "kitchen/portion_machines.hpp"
 #include "kitchen/served_items.hpp"
 #include "kitchen/station_frame.hpp"
+#include "kitchen/upgrades.hpp"
 #include "scenes/kitchen/recipes.hpp"
 #include "scenes/kitchen/stations.hpp"
 
@@ -50,6 +51,8 @@ Node& addStove(Node& kitchen) {
         Node& pot = ui::image(stove, "tang" + std::to_string(potCount - i), {.at = at, .size = {96, 80}});
         addSteam(pot);
         addEffect(pot, "tx_2", "fx_smoke", {0, 24}, 0.8f);
+        if (i >= potCount - kitchen::portions(DEVICE_ZHUGUO3)) continue;
+        addPadlock(kitchen, stove.anchoredPosition() + at - Vec2(0, 14));
     }
     return stove;
 }
@@ -69,6 +72,7 @@ tangliaoji& addKettle(Node& kitchen, shicaiType stock, float x, Node& plates) {
 }
 
 void addJuicer(Node& kitchen) {
+    ui::image(kitchen, "juicerStand", {.sprite = "UI/kit/card_light", .at = {-420, -144}, .size = {160, 106}, .color = Color::hex(0xa9c4dc)});
     Node& node = ui::group(kitchen, "juicer", {.at = {-420, -70}, .size = {170, 96}});
     for (int level = 1; level <= maxUpgradeLevel; ++level) {
         const std::string look = std::to_string(level);

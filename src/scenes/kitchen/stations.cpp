@@ -31,6 +31,12 @@ device& addDispenser(Node& kitchen, shicaiType ingredient, Vec2 at, Node& target
     return dispenser;
 }
 
+/// Marks a place on a table that an upgrade will open.
+void addLockedPlace(Node& table, Vec2 at) {
+    ui::image(table, "lockedPlace", {.sprite = "UI/kit/circle", .at = at, .size = {74, 48}, .color = Color{}.withAlpha(0.38f)});
+    addPadlock(table, at + Vec2(0, 2));
+}
+
 /// The plate it travels on, the layers of its recipe and the area that takes taps once it is plated.
 void addPlatedLook(Node& base, const std::string& plate, Vec2 size) {
     ui::image(base, "panzi", {.sprite = plate, .size = size}).hide();
@@ -100,7 +106,7 @@ Node& addTable(Node& kitchen, RestaurantType restaurant, const TableOptions& opt
         const Vec2 cell{float(i / 2) - float(options.columns - 1) / 2, float(i % 2) - 0.5f};
         const Vec2 at = cell * options.pitch + Vec2(0, options.lift);
         ui::image(row, "place" + std::to_string(i), {.at = at, .size = dishBox(restaurant)});
-        if (i < places - kitchen::portions(options.appliance)) addPadlock(table, cell * options.pitch);
+        if (i < places - kitchen::portions(options.appliance)) addLockedPlace(table, cell * options.pitch);
     }
     return row;
 }

@@ -3,6 +3,7 @@
 #include "kitchen/cooked_item.hpp"
 #include "kitchen/served_items.hpp"
 #include "kitchen/station_frame.hpp"
+#include "kitchen/upgrades.hpp"
 #include "kitchen/wine_machine.hpp"
 #include "scenes/kitchen/recipes.hpp"
 #include "scenes/kitchen/stations.hpp"
@@ -58,6 +59,7 @@ Node& addHob(Node& kitchen) {
         Node& slot = ui::group(hob, "guo" + std::to_string(hob.childCount() + 1), {.at = {x, 18}});
         ui::image(slot, "lockImage", {.sprite = atLevel("UI/food1/pot_", DEVICE_MIANGUO)});
         addHeat(slot, {0, 16}, "fx_steam");
+        if (hob.childCount() > kitchen::applianceLevel(DEVICE_MIANGUO)) addPadlock(slot, {0, -10}).name = "padlock";
     }
     return hob;
 }
@@ -65,6 +67,10 @@ Node& addHob(Node& kitchen) {
 jiushuiDevice& addWineTap(Node& kitchen, int number) {
     const Vec2 at{-360 - 58 * number, -114};
     const std::string stand = atLevel("UI/food1/wine_tap_", DEVICE_HONGJIUJI);
+    if (number >= kitchen::applianceLevel(DEVICE_HONGJIUJI)) {
+        ui::image(kitchen, "lockedTap", {.sprite = stand, .at = at, .color = Color{}.withAlpha(0.3f)});
+        addPadlock(kitchen, at);
+    }
     Node& node = ui::image(kitchen, "wine" + std::to_string(number), {.sprite = stand, .at = at});
     auto& tap = node.add<jiushuiDevice>();
     tap.m_deviceId = number;

@@ -3,6 +3,7 @@
 #include "kitchen/rice_cooker.hpp"
 #include "kitchen/served_items.hpp"
 #include "kitchen/station_frame.hpp"
+#include "kitchen/upgrades.hpp"
 #include "scenes/kitchen/recipes.hpp"
 #include "scenes/kitchen/stations.hpp"
 
@@ -58,7 +59,11 @@ void addMisoPot(Node& warmer, Vec2 at) {
 void addMisoWarmer(Node& kitchen) {
     Node& warmer = ui::image(kitchen, "warmer", {.at = {-416, -114}, .size = {180, 176}});
     warmer.add<deviceForUse>().device = DEVICE_DOUFUTANGJINum;
-    for (const Vec2 at : {Vec2(0, 44), Vec2(44, -36), Vec2(-44, -36)}) addMisoPot(warmer, at);
+    for (const Vec2 at : {Vec2(0, 44), Vec2(44, -36), Vec2(-44, -36)}) {
+        addMisoPot(warmer, at);
+        if (warmer.childCount() <= kitchen::applianceLevel(DEVICE_DOUFUTANGJINum)) continue;
+        addPadlock(kitchen, warmer.anchoredPosition() + at - Vec2(0, 12));
+    }
 }
 
 }  // namespace

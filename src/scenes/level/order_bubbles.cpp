@@ -7,7 +7,7 @@ namespace {
 // In the space of a seat, whose origin is the tip of the bubble's tail.
 constexpr float width = 130, rowHeight = 63, margin = 10;
 constexpr float tailLength = 14, usualBottom = -36, ceiling = 148;
-const Vec2 dishRoom{94, 68};
+const Vec2 dishRoom{94, 63};
 
 /// Keeps a bubble as tall as the dishes in it. It grows upwards until it meets the status bar.
 class FitToDishes : public Component {

@@ -8,7 +8,7 @@ using ui::Look;
 void addBoosterTile(Node& row, cantingView& view, int booster) {
     constexpr TextKey_Idx effects[] = {key_shiwukuaisuwancheng, key_buhuishaojiaoshiwu, key_huodeshuangbeijinbi};
     const Vec2 size{148, 176};
-    Node& tile = ui::pictureButton(row, "dj" + std::to_string(booster), {.sprite = "UI/kit/card", .size = size});
+    Node& tile = ui::pictureButton(row, "dj" + std::to_string(booster), {.sprite = "UI/kit/card_light", .size = size});
     tile.onTap(view, &cantingView::useDj, booster);
     ui::image(tile, "getTwo", {.sprite = "UI/kit/card_gold", .size = size});
     ui::label(tile, "name", {.text = djName::booster(booster), .at = {0, 66}, .size = {132, 26}, .fontSize = 20});
@@ -30,7 +30,7 @@ Node& addSwitch(Node& body, const char* name, float x, cantingView& view, void (
 void addAnswers(Node& panel, cantingView& view, void (cantingView::*yes)(), void (cantingView::*no)()) {
     const float y = 62 - panel.size().y / 2;
     ui::button(panel, "yes", {.key = key_tuichu, .at = {-90, y}, .look = Look::Red}).onTap(view, yes);
-    ui::button(panel, "no", {.key = key_quxiao, .at = {90, y}}).onTap(view, no);
+    ui::button(panel, "no", {.key = key_jixuyouxi, .at = {90, y}}).onTap(view, no);
 }
 
 void addQuitQuestion(Node& body, cantingView& view) {

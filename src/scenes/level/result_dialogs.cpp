@@ -27,7 +27,7 @@ void addOffer(Node& root, cantingView& view, const Offer& offer) {
     ui::label(panel, "question", {.key = offer.question, .at = {0, 122}, .size = {440, 34}, .fontSize = 26});
     ui::rays(panel, "rays", {0, 30}, 190);
     Node& icon = ui::icon(panel, "icon", qzt::Globle::getIconPathByItemType(offer.booster), {0, 30}, 112);
-    ui::label(icon, "num", {.text = "1", .at = {54, -40}, .fontSize = 32, .ink = Ink::Light});
+    ui::label(icon, "num", {.text = "×1", .at = {80, -34}, .fontSize = 32, .ink = Ink::Light});
 
     const Vec2 size{196, 62};
     ui::label(panel, "byVideo", {.text = offer.byVideo, .at = {-108, -76}, .fontSize = 24, .ink = Ink::Heading});
@@ -97,7 +97,7 @@ void addSuccessButtons(Node& body, canting& level, cantingView& view) {
     level.m_doubleBut =
         ui::button(
             buttons, "getRewardBut",
-            {.key = key_shuangbeijiangli, .at = {-98, depth}, .size = size, .look = Look::Gold, .icon = ui::videoMark})
+            {.key = key_shuangbeijiangli, .at = {-98, depth}, .size = size, .look = Look::Blue, .icon = ui::videoMark})
             .onTap(level, &canting::watch);
     ui::button(buttons, "upgradeRes",
                {.key = key_shengji, .at = {-98, depth}, .size = size, .look = Look::Blue, .icon = "UI/icon/upgrade"})

@@ -8,18 +8,34 @@ using ui::Ink;
 const Vec2 aboveScreen{0, 480};
 constexpr float besideChef = 96;
 
+/// Keeps the goal's icon and its figure together in the middle of the card, however many digits there are.
+class CentredGoal : public Component {
+public:
+    void onLayout() override {
+        Node& goal = node().child("target");
+        const float x = -(goal.child("num").label().textSize().x + gap) / 2;
+        goal.setX(x);
+        node().child("rays").setX(x);
+    }
+
+private:
+    static constexpr float gap = 11;
+};
+
 /// Returns the card's panel, which already shows the goal.
 Node& addCard(Node& card, float height, float goalY) {
     Node& panel = ui::panel(card, "target", {.title = key_renwumubiao, .at = {besideChef, 0}, .size = {420, height}});
-    ui::rays(panel, "rays", {-70, goalY}, 130);
-    Node& goal = ui::icon(panel, "target", "", {-70, goalY}, 76);
+    ui::rays(panel, "rays", {0, goalY}, 130);
+    Node& goal = ui::icon(panel, "target", "", {0, goalY}, 76);
     ui::label(goal, "num", {.at = {134, 0}, .size = {170, 70}, .fontSize = 56, .ink = Ink::Gold, .align = Align::Left});
+    ui::label(panel, "explanation", {.at = {0, goalY - 58}, .size = {360, 30}, .ink = Ink::Heading});
+    panel.add<CentredGoal>();
     return panel;
 }
 
 void addConditions(Node& panel) {
-    ui::image(panel, "tray", {.sprite = "UI/kit/card", .at = {0, -72}, .size = {360, 122}});
-    Node& row = ui::row(panel, "stop", {.at = {0, -46}, .cellSize = {164, 54}});
+    ui::image(panel, "tray", {.sprite = "UI/kit/card", .at = {0, -88}, .size = {360, 122}});
+    Node& row = ui::row(panel, "stop", {.at = {0, -62}, .cellSize = {164, 54}});
     Node& limit = ui::icon(row, "limit", "", {0, 0}, 54).hide();
     ui::label(limit, "num", {.at = {0, -52}, .fontSize = 32});
     Node& rule = ui::icon(row, "stop", "", {0, 0}, 54).hide();
@@ -33,9 +49,9 @@ void addStartSequence(Node& canvas, cantingView& view) {
     view.startTipmask = ui::dim(intro, "mask");
 
     view.m_startTip = ui::group(intro, "largeCard", {.at = aboveScreen}).hide();
-    addConditions(addCard(*view.m_startTip, 324, 54));
+    addConditions(addCard(*view.m_startTip, 356, 82));
     view.m_startTipSmall = ui::group(intro, "smallCard", {.at = aboveScreen}).hide();
-    addCard(*view.m_startTipSmall, 200, -10);
+    addCard(*view.m_startTipSmall, 226, 14);
 
     view.m_tarRole = ui::rig(intro, "chef", {.rig = "chef", .at = {-750, -237}}).rig();
 }

@@ -19,8 +19,8 @@ void addCombo(Node& bar, cantingView& view) {
     view.m_commboGm = ui::group(pill, "lights");
     for (int k = 0; k < comboLights; ++k) {
         const Vec2 at{(k - 2) * 26, 3};
-        ui::icon(sockets, "socket", "UI/icon/star_empty", at, 26);
-        ui::icon(*view.m_commboGm, "light", "UI/icon/star", at, 28).hide();
+        ui::icon(sockets, "socket", "UI/icon/star_empty_small", at, 26);
+        ui::icon(*view.m_commboGm, "light", "UI/icon/star_small", at, 28).hide();
     }
     Image& window =
         ui::image(pill, "window", {.sprite = "UI/kit/white", .at = {0, -12}, .size = {116, 4}, .color = ui::gold})
@@ -30,12 +30,12 @@ void addCombo(Node& bar, cantingView& view) {
     view.m_commboImage = window;
 }
 
-/// A tick stays on the bar; the ribbon only drops in for a moment, so as not to hide an order.
+/// A tick stays on the bar; the ribbon shows for a moment on the counter, where it hides no order.
 Node& addGoalBanner(Node& goal) {
     Node& banner = ui::group(goal, "reached").hide();
     ui::icon(banner, "tick", "UI/icon/tick", {90, 0}, 36).add<WhenShown>([](Node& tick) { popIn(tick, 0.4f); });
     ui::rig(banner, "twinkle", {.rig = "fx_twinkle", .clip = "animation"});
-    Node& ribbon = ui::image(banner, "ribbon", {.sprite = "UI/kit/ribbon", .at = {138, -56}, .size = {290, 64}});
+    Node& ribbon = ui::image(banner, "ribbon", {.sprite = "UI/kit/ribbon", .at = {138, -barY}, .size = {290, 64}});
     ui::label(ribbon, "Text",
               {.text = localised("Goal reached!", "目标达成！"), .at = {0, 5}, .fontSize = 28, .ink = Ink::Light});
     ribbon.add<WhenShown>([](Node& node) {

@@ -108,6 +108,6 @@ void addExitDialog(Node& root, bigMapView& map) {
     ui::label(body, "question", {.key = key_tuichuyouxi, .at = {0, 22}, .size = {340, 70}, .fontSize = 28});
     ui::button(body, "yes", {.key = key_tuichu, .at = {-88, -62}, .look = ui::Look::Red})
         .onTap(map, &bigMapView::sureExitPancel);
-    ui::button(body, "no", {.key = key_quxiao, .at = {88, -62}}).onTap(map, &bigMapView::cancelExitPancel);
+    ui::button(body, "no", {.key = key_jixuyouxi, .at = {88, -62}}).onTap(map, &bigMapView::cancelExitPancel);
     map.m_exitView = dialog.hide();
 }

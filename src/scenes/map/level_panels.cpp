@@ -50,7 +50,7 @@ void addBoosters(Node& content, bigMapView& map) {
         Node& disc = ui::pictureButton(boosters, "dj" + number,
                                        {.sprite = "UI/kit/disc", .at = {160 * (kind - 1), 0}, .size = {94, 94}});
         disc.onTap(map, &bigMapView::useDj, kind);
-        ui::image(disc, "get", {.sprite = "UI/kit/ring", .size = {102, 102}, .color = Color::hex(0x5cc832)});
+        ui::image(disc, "get", {.sprite = "UI/kit/ring", .size = {88, 88}, .color = Color::hex(0x5cc832)});
         ui::icon(disc, "icon", incoType::dj + number, {0, 1}, 64);
         ui::image(disc, "count", {.sprite = "UI/kit/badge", .at = {38, -28}, .size = {40, 34}});
         ui::label(disc, "num", {.at = {38, -28}, .fontSize = 21, .ink = Ink::Light});

@@ -13,7 +13,7 @@ Node& addSwitchButton(Node& body, upgradeView& upgrades, int restaurant) {
     Node& button = ui::image(body, "restaurant" + std::to_string(restaurant),
                              {.sprite = "UI/kit/card_light", .at = {-412, 270 - 107 * restaurant}, .size = size});
     ui::image(button, "sele", {.sprite = "UI/kit/card_gold", .size = size});
-    ui::icon(button, "picture", restaurantPicture(restaurant, 1), {0, 4}, 112);
+    ui::icon(button, "picture", restaurantPicture(restaurant, 1), {0, 1}, 104);
     ui::icon(button, "lock", "UI/icon/lock", {28, -22}, 44);
     button.add<openUpgradeview>(upgrades, restaurant);
     return button.onTap(upgrades, &upgradeView::openUpgradeView, restaurant);

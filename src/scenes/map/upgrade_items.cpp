@@ -19,7 +19,9 @@ void addTile(Node& grid, upgradeView& upgrades, UpgradeItem item, Vec2 at, Vec2 
     Node& tile = ui::image(grid, std::to_string(item.id), {.sprite = "UI/kit/card_light", .at = at, .size = size});
     tile.onTap(upgrades, &upgradeView::tapTile, item).get<Button>().sinksWhenHeld = true;
     ui::image(tile, "sele", {.sprite = "UI/kit/card_gold", .size = size});
-    ui::image(tile, "panzi", {.at = {0, 15}, .size = size - Vec2(40, 46), .keepAspect = true});
+    Node& picture = ui::image(tile, "panzi", {.at = {0, 15}, .size = size - Vec2(40, 46), .keepAspect = true});
+    // The cup's picture leaves its upper half to the ice cream.
+    if (item.kind == ItemKind::ingredient && item.id == FOODTYPE_BINGJILINGBEI) picture.setScale(1.6f).setY(40);
     addStars(tile, {0, 21 - size.y / 2}, 26);
 
     Node& lock =

@@ -27,8 +27,8 @@ void addStarArc(Node& button, std::string name, const char* sprite) {
 void addLevelButton(Node& road, int level, Vec2 at) {
     Node& button = ui::pictureButton(road, std::to_string(level), {.sprite = "UI/bigView/cooking_btn2", .at = at});
     ui::label(button, "num", {.at = {0, -1}, .fontSize = 26, .ink = Ink::Light});
-    addStarArc(button, "start", "UI/icon/star_empty");
-    addStarArc(button, "star", "UI/icon/star");
+    addStarArc(button, "start", "UI/icon/star_empty_small");
+    addStarArc(button, "star", "UI/icon/star_small");
     ui::rig(button, "ske", {.rig = "map_sparkle"}).hide();
     ui::image(button, "reward", {.at = {44, 6}, .scale = 0.85f}).hide().idleMotion =
         IdleMotion{.bob = {0, 2}, .phase = level * 0.3f};
@@ -46,17 +46,17 @@ void addRoad(Node& content) {
 }
 
 void addUnlockSign(Node& building) {
-    Node& sign = ui::image(building, "unlock", {.sprite = "UI/kit/plaque", .at = {0, -100}, .size = {170, 46}});
+    Node& sign = ui::image(building, "unlock", {.sprite = "UI/kit/plaque", .at = {8, -112}, .size = {170, 46}});
     ui::icon(sign, "padlock", "UI/icon/lock", {-74, 4}, 52);
     ui::icon(sign, "star", "UI/icon/star", {-30, 1}, 30);
     ui::label(sign, "num", {.at = {28, 1}, .fontSize = 24, .ink = Ink::Light});
 
-    Node& ready = ui::image(sign, "ready", {.sprite = "UI/kit/button_green", .at = {0, 50}, .size = {160, 58}});
+    Node& ready = ui::image(sign, "ready", {.sprite = "UI/kit/button_green", .at = {-8, 0}, .size = {196, 60}});
     ready.idleMotion = IdleMotion{.pulse = 0.06f, .period = 0.8f};
     ui::label(ready, "Text", {.key = key_jiesou, .at = {0, 3}, .fontSize = 28, .ink = Ink::Light});
-    ui::image(ready, "hand", {.sprite = "UI/icon/hand", .at = {96, -26}}).idleMotion =
+    ui::image(ready, "hand", {.sprite = "UI/icon/hand", .at = {106, -22}}).idleMotion =
         IdleMotion{.bob = {5, -5}, .period = 0.8f};
-    ui::rig(ready, "twinkle", {.rig = "fx_twinkle", .clip = "animation", .at = {0, 50}, .scale = 2});
+    ui::rig(ready, "twinkle", {.rig = "fx_twinkle", .clip = "animation", .at = {0, 100}, .scale = 2});
 }
 
 void addRestaurant(Node& sights, const Island& island, bigMapView& map, upgradeView& upgrades) {
@@ -68,7 +68,7 @@ void addRestaurant(Node& sights, const Island& island, bigMapView& map, upgradeV
         Node& look = ui::image(building, "lv" + std::to_string(level),
                                {.sprite = restaurantPicture(restaurant, level), .at = {0, 7}});
         Node& badge = ui::image(look, "badge",
-                                {.sprite = "UI/kit/button_blue", .at = {-122, -62}, .size = {84, 48}, .scale = 0.68f});
+                                {.sprite = "UI/kit/button_blue", .at = {-88, -72}, .size = {84, 48}, .scale = 0.68f});
         ui::label(badge, "Text",
                   {.text = "lv." + std::to_string(level), .at = {0, 3}, .fontSize = 28, .ink = Ink::Light});
     }
@@ -138,8 +138,9 @@ void addSights(Node& content, bigMapView& map, upgradeView& upgrades) {
 
 void addChef(Node& content, bigMapView& map) {
     // The rules give her a fifth of her size, which is too small among these buildings.
-    Node& layer = addLayer(content, "chef").setScale(1.5f);
+    Node& layer = addLayer(content, "chef").setScale(1.6f).setY(7);
     map.m_role = ui::chef(layer, "role", {});
+    map.m_role->rig().smoothed = true;
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ void addWheel(activeViewManager& centre) {
 void addPrizePopup(activeViewManager& centre) {
     const auto [popup, body] =
         ui::dialog(centre.node(), "prizeTip",
-                   {.titleText = localised("You Won!", "中奖啦！"), .at = {210, -14}, .size = {370, 380}});
+                   {.titleText = localised("You Won!", "中奖啦！"), .at = {200, -26}, .size = {326, 380}});
     Node& prize = parts::prize(body, "prize", {DAOJU_COIN, 0}, {0, 50}, 112);
     prize.setSiblingIndex(0);
     parts::halo(prize, {0, -6}, 220).setSiblingIndex(0);
@@ -102,7 +102,7 @@ void addPrizePopup(activeViewManager& centre) {
     parts::videoButton(*centre.m_hasGet, "btn_double", parts::againCaption(), {0, 0}, {220, 60})
         .onTap(centre, &activeViewManager::watchGetDouble);
     centre.closeBut = ui::closeButton(body).onTap(centre, &activeViewManager::hideSuccesTip);
-    popup.image().color.a = 0.25f;
+    popup.image().color.a = 0.4f;
     centre.m_rewardTip = popup.hide();
     centre.m_getMoneyTx = buildCoinBurst;
     centre.m_getRmbTx = buildDiamondBurst;

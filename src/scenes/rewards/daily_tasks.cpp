@@ -59,10 +59,10 @@ void addCountdown(Node& body, dailyTestView& view) {
 }
 
 void addChestPrize(Node& body) {
-    Node& prize = ui::card(body, "tx", {0, 0}, {320, 320}, "UI/kit/toast").hide();
+    Node& prize = ui::card(body, "tx", {0, 0}, {340, 340}, "UI/kit/panel").hide();
     ui::label(prize, "num",
               {.text = fmt::format("+{}", dailyTestView::chestDiamonds),
-               .at = {0, -112},
+               .at = {0, -104},
                .fontSize = 60,
                .ink = ui::Ink::Gold});
     parts::halo(prize, {0, 20}, 280);

@@ -36,7 +36,7 @@ void addActivityButtons(Node& hud, moneyOrPowerView& bar) {
     Node& wheel = addButton("wheel", localised("Wheel", "转盘"), "UI/icon/wheel", 392, activeViewManager::wheelPanel);
     bar.m_rotateActiveTip = ui::dot(wheel, "ready", badgePlace);
 
-    Node& online = addButton("online", localised("Gifts", "在线奖励"), "UI/icon/gift", 310, activeViewManager::onlinePanel);
+    Node& online = addButton("online", localised("Gifts", "在线奖励"), "UI/icon/chest", 310, activeViewManager::onlinePanel);
     bar.m_onlineBut = online;
     bar.m_onLineTip = ui::dot(online, "ready", badgePlace);
     bar.m_aonlineText = ui::label(online, "countdown", {.at = {0, -50}, .fontSize = 17, .ink = ui::Ink::Gold}).label();

@@ -94,7 +94,7 @@ Node& buildChristmasPack(Node& parent) {
         const char* icon;
         std::string text;
     } perks[] = {{"UI/icon/wardrobe", localised("The Christmas costume", "圣诞限定服装")},
-                 {"UI/icon/infinity", localised("Unlimited energy, for ever", "永久无限体力")},
+                 {"UI/icon/infinity", localised("Unlimited energy, forever", "永久无限体力")},
                  {"UI/icon/tip", localised("Four bonuses while worn", "穿上即享四项加成")}};
     float y = 66;
     for (const auto& perk : perks) {
@@ -175,7 +175,7 @@ Node& buildRatingPrompt(Node& parent) {
 Node& buildSharePopup(Node& parent) {
     const Offer offer = addRequest(parent, "share", libao_FENXIANG, key_fenxinagxiyue, "happy");
     ui::icon(offer.body, "app", "UI/icon/app", {wordsX, 88}, 88);
-    addWords(offer.body, "en", "Good food is better shared. Open the game's page and pass it on!");
+    addWords(offer.body, "en", "Good food is better shared.\nTell your friends about us!");
     addWords(offer.body, "ch", "美食要和朋友一起分享。\n打开游戏页面，告诉大家吧！");
     ui::button(offer.body, "open",
                {.text = localised("Share", "分享"), .at = {wordsX, -106}, .size = buySize, .icon = "UI/icon/share"})

@@ -84,15 +84,18 @@ void showGates(Album& album) {
     profile().m_lastPowerTime = album.game.now();
     album.openMap();
     tapOnMap(album, levelButton(levelsPerRestaurant - 1));
-    album.picture("no-energy", 2.5);
+    album.game.untilVisible("needEnergy");
+    album.picture("no-energy");
     album.visit({{"energy-shop", {"needEnergy/getEnergy"}}});
 
     int gated = levelsPerRestaurant - 1;
     while (gated > 0 && tables().levelData.at(stageRecordOf(gated, 0)).unlockStart == 0) --gated;
+    profile().m_power = 50;
     profile().m_cantingLockStar.at(RESTAURANT_TYPE_BINGJILING) = 2;
     album.openMap();
     tapOnMap(album, levelButton(gated));
-    album.picture("few-stars", 2.5);
+    album.game.untilVisible("needStars");
+    album.picture("few-stars");
     album.openMap();
     tapOnMap(album, "sights/restaurant2");
     album.picture("closed-restaurant");

@@ -39,7 +39,7 @@ void showShelves(Album& album) {
         album.game.answerStore(true);
         collect(album, fmt::format("product{}-bought", id));
     }
-    album.picture("packs-bought");
+    album.visit({{"packs-bought", {"message/ok"}}});
     profile().m_playerWatchAdForCoinTimes = 99;
     album.openMap();
     album.visit({{"with-weekly-card", {}}, {"weekly-card", {"hud/weeklyCard"}}});
@@ -80,7 +80,6 @@ void showWardrobe(Album& album) {
     for (std::size_t slot = 0; slot < tables().clothData.size(); ++slot) {
         album.tap({fmt::format("slot_{}", slot)});
         album.picture(fmt::format("slot{}", slot), 3);
-        if (album.game.visible("pack")) album.visit({{"christmas", {"pack/close"}}});
         for (Node* bonus : album.game.node("bonuses").children()) {
             if (!bonus->active()) continue;
             album.game.tap(*bonus);
@@ -91,10 +90,9 @@ void showWardrobe(Album& album) {
     profile().m_curMoney = profile().m_curRmb = 0;
     album.visit({{"too-dear", {"slot_1", "details/buy"}}, {"", {"needMoney/close"}}});
     profile().m_curMoney = 5000;
-    album.visit({{"bought", {"details/buy"}}});
-    album.tap({"purchased/ok"});
+    album.visit({{"bought", {"details/buy"}}, {"owned", {"purchased/ok"}}});
+    album.tap({"slot_2"});
     album.film("twirl", 2.7);
-    album.picture("owned");
 }
 
 }  // namespace
