@@ -23,9 +23,9 @@ std::vector<levelCustomer> customersServed(const Tables& data, int stage) {
     return served;
 }
 
-/// The list price, with no tip and no combo.
+/// The list price and the tip, with nothing for combos or bonuses.
 int billOf(const Tables& data, const SavedProfile& player, const levelCustomer& customer) {
-    int bill = 0;
+    int bill = customer.m_reward;
     for (const int dish : customer.m_food) {
         for (const int ingredient : recipeBook(restaurantOfStage(customer.m_id)).at(dish).needFood)
             bill += data.foodUpgrade.at(ingredient).money.at(player.m_foodLev.at(ingredient) - 1);
