@@ -122,7 +122,7 @@ TEST_F(Hub, TheWardrobeOpensFromLevelThree) {
     EXPECT_FALSE(game.visible("hud/wardrobe"));
     advanceToLevel(3);
     arrive();
-    doubleTap("hud/wardrobe");
+    game.doubleTap("hud/wardrobe");
     game.until(AllMap::CLOTH);
     EXPECT_THAT(game.analyticsNames(), Contains("gp_room_players").Times(1));
 }

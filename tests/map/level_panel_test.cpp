@@ -125,7 +125,7 @@ TEST_F(LevelPanel, AStartChargesOnceAndRestartsTheEnergyClockOnlyFromFull) {
         arrive();
         tapLevel(2);
         const auto begun = game.analyticsNames("missionBegun").size();
-        doubleTap("levelPanel/start");
+        game.doubleTap("levelPanel/start");
         EXPECT_EQ(profile().m_power, left);
         EXPECT_EQ(profile().m_lastPowerTime != anchor, restarts) << energy;
         EXPECT_EQ(game.analyticsNames("missionBegun").size(), begun + 1);
@@ -141,7 +141,7 @@ TEST_F(LevelPanel, PicksCostNothingUntilTheStartAndAMissingBoosterLeadsToTheShop
     tapLevel(2);
     press("select/dj0");
     EXPECT_TRUE(game.visible("dj0/get_jiao"));
-    doubleTap("select/dj1");
+    game.doubleTap("select/dj1");
     game.wait(1);
     EXPECT_FALSE(profile().isUseDj1);
     press("shop/close");  // the path names one node, so there is one shop

@@ -41,13 +41,6 @@ void MapTest::press(const std::string& path) {
     game.wait(0.6);
 }
 
-void MapTest::doubleTap(const std::string& path) {
-    const Vec2 point = game.node(path).canvasRect().center();
-    using enum InputEvent::Kind;
-    for (const auto kind : {Press, Release, Press, Release}) engine().post({.kind = kind, .point = point});
-    game.step();
-}
-
 void MapTest::makeEasy(guanqia& stage, int customerRowId) {
     stage.gqTarget = {GQTARGET_PANZI, 0, 0};
     stage.gqTargetNum = stage.fqLimitNum = 1;

@@ -22,8 +22,6 @@ protected:
     void tapLevel(int level);
     /// Taps a button once it can be, and waits for what it opens or closes.
     void press(const std::string& path);
-    /// Taps twice within one frame.
-    void doubleTap(const std::string& path);
 
     /// Makes a stage one that a single cone wins.
     void makeEasy(guanqia& stage, int customerRowId);

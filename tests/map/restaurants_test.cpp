@@ -29,7 +29,7 @@ TEST_F(Restaurants, OpenOneAfterAnotherFromTheirBuildings) {
         EXPECT_TRUE(game.visible(building + "/unlock/ready"));
 
         press("sights/" + building);
-        doubleTap("restaurantStars/unlock");
+        game.doubleTap("restaurantStars/unlock");
         EXPECT_EQ(std::tuple(profile().m_gq[level].one, profile().m_curGqNuM, profile().m_NextGqNum),
                   std::tuple(stageOpen, level, level + 1));
         game.wait(1.8);
@@ -74,7 +74,7 @@ TEST_F(Restaurants, IdleIncomeIsCollectedOnceFromItsBubble) {
     EXPECT_FALSE(sight("income1").active());
     dragTo(sight("income2"));
     EXPECT_EQ(game.text("income2"), "370");
-    doubleTap("income2");
+    game.doubleTap("income2");
     game.wait(1);
     EXPECT_EQ(profile().m_curMoney, 370);
     EXPECT_FALSE(sight("income2").active());

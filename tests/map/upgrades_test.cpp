@@ -128,7 +128,7 @@ TEST_F(Upgrades, TooFewCoinsBuyNothingAndLeadToTheShop) {
     press("needCoins/close");
     press("deviceTab");
     press("upgradeBut");
-    doubleTap("needCoins/shop");
+    game.doubleTap("needCoins/shop");
     press("shop/close");
     EXPECT_TRUE(game.canTap("upgradeBut"));
     EXPECT_EQ(std::tie(profile().m_foodLev, profile().m_DeviceLev, profile().m_curMoney),
@@ -155,7 +155,7 @@ TEST_F(Upgrades, TheRestaurantsGatesAreTestedInOrderAndItsIncomeStartsAtLevelTwo
 
     profile().m_curMoney = 1700;
     game.skip(3600);
-    doubleTap("upgradeBut");
+    game.doubleTap("upgradeBut");
     const std::string opened = game.now().text();
     EXPECT_EQ(std::pair(profile().m_cantingLevel[1], profile().m_curMoney), std::pair(2, 900));
     press("upgradeBut");  // waits out the ceremony, which no share prompt follows

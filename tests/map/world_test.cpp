@@ -106,9 +106,9 @@ TEST_F(World, AJumpOpensOneLevelWhateverIsTappedMeanwhile) {
     EXPECT_NEAR(map().m_role->worldPosition().x, from.x, 0.1);
     game.wait(0.3);
     EXPECT_NEAR(map().m_role->worldPosition().x, to.x, 0.1);
-    while (!game.visible("levelPanel")) {
+    for (int tries = 0; !game.visible("levelPanel"); ++tries) {
+        ASSERT_LT(tries, 100);
         for (const Vec2 point : {from, shop}) game.tap(point);
-        ASSERT_LT(engine().time(), 30);
     }
     game.wait(2);
     EXPECT_EQ(game.text("levelPanel/title"), "Level 2");

@@ -161,6 +161,15 @@ TEST_F(Shop, WorksOverAPausedStageAndReturnsToThePause) {
     tradeUpToABooster();
     EXPECT_TRUE(game.canTap(view.m_djPancel->child("dj0")));
     EXPECT_EQ(engine().timeScale, 0);
+
+    // Every other pause asks for an advert, so a cross that acted twice would show in their number.
+    for (int visit = 0; visit < 2; ++visit) {
+        game.tap(view.m_djPancel->child("dj1"));
+        game.wait(1);
+        game.doubleTap("shop/frame/close");
+        game.wait(1);
+    }
+    EXPECT_EQ(game.journal().adverts.size(), 2u);
 }
 
 TEST_F(Shop, MarksAnActiveWeeklyCardOnlyInABuildThatSellsOffers) {

@@ -101,6 +101,8 @@ public:
     void tap(Vec2 point);
     /// Waits until the node can be tapped and has stopped moving, and taps it.
     void tapWhenReady(const std::string& path, double limit = usualLimit);
+    /// Taps the middle of a node twice within one frame.
+    void doubleTap(const std::string& path);
     void press(Vec2 point);
     void moveTo(Vec2 point);
     void release();

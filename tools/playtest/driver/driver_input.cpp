@@ -101,6 +101,13 @@ void Driver::tapWhenReady(const std::string& path, double limit) {
     tap(path);
 }
 
+void Driver::doubleTap(const std::string& path) {
+    const Vec2 point = node(path).canvasRect().center();
+    using enum InputEvent::Kind;
+    for (const auto kind : {Press, Release, Press, Release}) engine().post({.kind = kind, .point = point});
+    step();
+}
+
 void Driver::press(Vec2 point) {
     pointer_ = point;
     send({Kind::Press, point});
