@@ -10,7 +10,7 @@ struct Purchase {
     int id = 0;
     std::string sku;
     std::string name;
-    float price = 0;  ///< In hundredths of the currency unit.
+    float price = 0;  ///< In cents; in Chinese, in whole yuan.
     int rewardGold = 0;
 };
 

@@ -83,6 +83,23 @@ TEST_F(Drawing, TextBreaksWhereItsLanguageAllows) {
     }
 }
 
+TEST_F(Drawing, BalancedTextBreaksBetweenClausesOrElseEvenly) {
+    const std::pair<const char*, std::vector<std::u32string>> cases[] = {
+        {"one two six ten of it", {U"one two six", U"ten of it"}},
+        {"It is. Go and see it", {U"It is.", U"Go and see it"}},
+        {"A, one two six ten", {U"A, one two", U"six ten"}},
+        {"欢迎回来，快来领取奖励", {U"欢迎回来，", U"快来领取奖励"}},
+        {"Yes, we\ncan do", {U"Yes, we", U"can do"}},
+    };
+    for (const auto& [text, wanted] : cases) {
+        TextLayout layout = TextLayout::of(text, 10, 80, font);
+        layout.balance(text, 80, font);
+        std::vector<std::u32string> lines;
+        for (const auto& line : layout.lines) lines.push_back(line.characters);
+        EXPECT_EQ(lines, wanted) << text;
+    }
+}
+
 TEST_F(Drawing, ALabelShrinksToFitAndKnowsWhenItCannot) {
     Label& label = box(canvas(), "label", {0, 0}, {80, 24}).add<Label>();
     label.setText("0123456789");

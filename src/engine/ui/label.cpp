@@ -38,7 +38,7 @@ const TextLayout& Label::layout() {
     while (!fits(layout_) && layout_.fontSize > minFontSize) {
         layout_ = TextLayout::of(text_, std::max(minFontSize, layout_.fontSize - 1), wanted.x, *font);
     }
-    if (align == Align::Center) layout_.balance(text_, *font);
+    if (align == Align::Center) layout_.balance(text_, wanted.x, *font);
     return layout_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <linebreak.h>
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/devices.hpp"
@@ -39,6 +40,26 @@ TextLayout::Line lineOf(std::u32string characters, float fontSize, GlyphSource& 
     return {std::move(characters), width};
 }
 
+/// The two most even lines that part the text after a punctuation mark; none if all are too wide or too uneven.
+std::vector<TextLayout::Line> splitAtClause(const std::u32string& text, float fontSize, float maxWidth,
+                                            GlyphSource& font) {
+    constexpr std::u32string_view marks = U",.!?:，。！？：";
+    const std::string breaks = breaksOf(text);
+    std::vector<TextLayout::Line> best;
+    float evenness = 0.35f;
+    for (std::size_t end = 1; end < text.size(); ++end) {
+        if (breaks[end - 1] != LINEBREAK_ALLOWBREAK) continue;
+        const auto first = lineOf(text.substr(0, end), fontSize, font),
+                   second = lineOf(text.substr(end), fontSize, font);
+        if (first.characters.empty() || marks.find(first.characters.back()) == marks.npos) continue;
+        const auto [shorter, longer] = std::minmax(first.width, second.width);
+        if (longer > maxWidth || shorter <= longer * evenness) continue;
+        evenness = shorter / longer;
+        best = {first, second};
+    }
+    return best;
+}
+
 }  // namespace
 
 TextLayout TextLayout::of(std::string_view utf8, float fontSize, float maxWidth, GlyphSource& font) {
@@ -67,7 +88,13 @@ TextLayout TextLayout::of(std::string_view utf8, float fontSize, float maxWidth,
     return layout;
 }
 
-void TextLayout::balance(std::string_view utf8, GlyphSource& font) {
+void TextLayout::balance(std::string_view utf8, float maxWidth, GlyphSource& font) {
+    if (lines.size() == 2 && !brokeAWord && utf8.find('\n') == utf8.npos) {
+        if (auto clauses = splitAtClause(decodeUtf8(utf8), fontSize, maxWidth, font); !clauses.empty()) {
+            lines = std::move(clauses);
+            return;
+        }
+    }
     while (lines.size() > 1 && !brokeAWord) {
         TextLayout narrower = of(utf8, fontSize, size().x - 1, font);
         if (narrower.lines.size() > lines.size() || narrower.brokeAWord || narrower.size().x >= size().x) return;

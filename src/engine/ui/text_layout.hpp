@@ -21,8 +21,8 @@ struct TextLayout {
 
     /// Breaks where the language allows, and inside a word only if it is wider than `maxWidth` on its own.
     static TextLayout of(std::string_view utf8, float fontSize, float maxWidth, GlyphSource& font);
-    /// Breaks the same text again into as many lines of about equal length, so that no word is left alone on the last.
-    void balance(std::string_view utf8, GlyphSource& font);
+    /// Breaks the same text again into as many lines: between two clauses if it can, else at about equal lengths.
+    void balance(std::string_view utf8, float maxWidth, GlyphSource& font);
     Vec2 size() const;
 
     bool brokeAWord = false;

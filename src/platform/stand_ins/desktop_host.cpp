@@ -16,9 +16,11 @@ Node& addTestStore(Node& parent, const Purchase& purchase, const std::function<v
     Node& product = addPicture(root, "product", "UI/kit/card_light", {0, 58}, {400, 104});
     addPicture(product, "icon", "UI/icon/shop", {-144, 2}, {72, 72});
     addText(product, "name", purchase.name, {40, 22}, {280, 40}, 26);
-    addText(product, "price", fmt::format("${:.2f}", purchase.price / 100), {40, -18}, {280, 40}, 32);
-    addText(root, "note", inDeviceLanguage("This is a test store. It takes no money.", "这是测试商店，不会收取任何费用。"),
-            {0, -32}, {410, 56}, 21);
+    const std::string dollars = fmt::format("${:.2f}", purchase.price / 100), yuan = fmt::format("¥{}", purchase.price);
+    addText(product, "price", inDeviceLanguage(dollars.c_str(), yuan.c_str()), {40, -18}, {280, 40}, 32);
+    addText(root, "note",
+            inDeviceLanguage("This is a test store. It takes no money.", "这是测试商店，不会收取任何费用。"), {0, -32},
+            {410, 56}, 21);
     addButton(root, "cancel", "UI/kit/button_red", inDeviceLanguage("Cancel", "取消"), {-100, -102})
         .onTap(sheet, decide, false);
     addButton(root, "pay", "UI/kit/button_green", inDeviceLanguage("Pay", "支付"), {100, -102})

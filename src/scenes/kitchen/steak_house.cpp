@@ -67,10 +67,9 @@ Node& addHob(Node& kitchen) {
 jiushuiDevice& addWineTap(Node& kitchen, int number) {
     const Vec2 at{-360 - 58 * number, -114};
     const std::string stand = atLevel("UI/food1/wine_tap_", DEVICE_HONGJIUJI);
-    if (number >= kitchen::applianceLevel(DEVICE_HONGJIUJI)) {
-        ui::image(kitchen, "lockedTap", {.sprite = stand, .at = at, .color = Color{}.withAlpha(0.3f)});
-        addPadlock(kitchen, at);
-    }
+    // The tap covers these two unless it is locked.
+    ui::image(kitchen, "lockedTap", {.sprite = stand, .at = at, .color = Color{}.withAlpha(0.3f)});
+    addPadlock(kitchen, at);
     Node& node = ui::image(kitchen, "wine" + std::to_string(number), {.sprite = stand, .at = at});
     auto& tap = node.add<jiushuiDevice>();
     tap.m_deviceId = number;

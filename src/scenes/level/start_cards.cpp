@@ -49,7 +49,7 @@ void addStartSequence(Node& canvas, cantingView& view) {
     view.startTipmask = ui::dim(intro, "mask");
 
     view.m_startTip = ui::group(intro, "largeCard", {.at = aboveScreen}).hide();
-    addConditions(addCard(*view.m_startTip, 356, 82));
+    addConditions(addCard(*view.m_startTip, 356, 76));
     view.m_startTipSmall = ui::group(intro, "smallCard", {.at = aboveScreen}).hide();
     addCard(*view.m_startTipSmall, 226, 14);
 

@@ -94,8 +94,8 @@ void addSpecialPanel(Node& root, bigMapView& map) {
     ui::image(body, "glow", {.sprite = "UI/kit/glow", .at = {-140, 168}, .size = {220, 190}, .color = ui::gold});
     ui::image(body, "van", {.sprite = "UI/map/van", .at = {-140, 170}, .scale = 1.35f});
     ui::label(body, "about",
-              {.text = localised("A busy day at the parlour, with a prize for your first win!",
-                                 "冰激凌店的繁忙一天，首次通关有特别奖励！"),
+              {.text = localised("A busy day at the parlour!\nYour first win earns\na special prize.",
+                                 "冰激凌店的繁忙一天，\n首次通关有特别奖励！"),
                .at = {90, 166},
                .size = {280, 120},
                .fontSize = 25,
@@ -153,7 +153,7 @@ void addRestaurantStars(Node& root, bigMapView& map) {
     ui::card(body, "card", {right, -8}, {240, 76});
     ui::icon(body, "star", "UI/icon/star", {right - 66, -6}, 58);
     ui::label(body, "num", {.at = {right + 32, -7}, .fontSize = 36});
-    ui::button(body, "find", {.key = key_find, .at = {right, -100}, .size = {220, 62}, .look = ui::Look::Blue})
+    ui::button(body, "find", {.key = key_find, .at = {right, -100}, .size = {220, 62}})
         .onTap(map, &bigMapView::findGq, true);
     Node& unlock =
         ui::button(body, "unlock", {.key = key_jiesou, .at = {right, -100}, .size = {220, 62}, .fontSize = 30});

@@ -89,7 +89,7 @@ void addWheel(activeViewManager& centre) {
 void addPrizePopup(activeViewManager& centre) {
     const auto [popup, body] =
         ui::dialog(centre.node(), "prizeTip",
-                   {.titleText = localised("You Won!", "中奖啦！"), .at = {200, -26}, .size = {326, 380}});
+                   {.titleText = localised("You Won!", "中奖啦！"), .at = {200, -14}, .size = {326, 404}});
     Node& prize = parts::prize(body, "prize", {DAOJU_COIN, 0}, {0, 50}, 112);
     prize.setSiblingIndex(0);
     parts::halo(prize, {0, -6}, 220).setSiblingIndex(0);

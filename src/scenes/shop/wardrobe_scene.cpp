@@ -24,7 +24,7 @@ constexpr struct {
     Wording name, remark;
 } costumes[] = {
     {{"Chef's Whites", "厨师服"},
-     {"Where every great chef begins. No bonuses, just talent.", "每位大厨的起点。\n没有加成，全凭手艺。"}},
+     {"Where every great chef begins. No bonuses, just talent.", "每位大厨的起点。\n没有加成，\n全凭手艺。"}},
     {{"Home Run", "棒球帽"}, {"A lucky cap.", "带来好运的帽子。"}},
     {{"Home Cook", "主妇"}, {"Just like home.", "家的味道。"}},
     {{"Maid", "女仆"}, {"At your service!", "竭诚为您服务！"}},

@@ -46,6 +46,12 @@ void showWorld(Album& album) {
         album.openMap();
         album.picture(fmt::format("level{}", level + 1));
     }
+    upgradeEverything(maxUpgradeLevel);
+    album.openMap();
+    for (int restaurant = 1; restaurant <= restaurantCount; ++restaurant) {
+        dragTo(album.game, album.game.node("world/Content").child(fmt::format("sights/restaurant{}", restaurant)));
+        album.picture("grand-" + restaurantTag(restaurant));
+    }
     album.visit({{"menu", {"menu/toggle"}}, {"exit", {"tray/quit"}}});
 }
 

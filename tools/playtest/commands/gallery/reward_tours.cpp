@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int someLevel = 12;
+constexpr int someLevel = 8;
 constexpr int tiers = 3;
 
 void showMenuScreens(Album& album) {
@@ -52,7 +52,8 @@ void showTasks(Album& album) {
     album.openMap();
     album.visit({{"all-done", {"hud/tasks"}}});
     album.tap({"chestCard/chest"});
-    album.film("chest", 3);
+    album.picture("chest-prize", 1.6);
+    album.film("chest", 1.4);
     album.picture("chest-opened");
 
     for (int first = 0; first < int(tables().dailyTaskData.size()); first += SavedProfile::dailyTaskSlots) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int someLevel = 12;
+constexpr int someLevel = 5;
 
 std::string product(int id, const char* part) {
     return fmt::format("product{}/{}", id, part);
