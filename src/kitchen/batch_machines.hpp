@@ -4,7 +4,7 @@
 
 #include "engine/node.hpp"
 #include "framework/data/enums.hpp"
-#include "kitchen/pressable.hpp"
+#include "framework/widgets/pressable.hpp"
 
 /// The cone machine (yuantongji). It makes a batch by itself whenever the last cone has been served.
 class yuantongji : public Component {

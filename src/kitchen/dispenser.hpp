@@ -2,7 +2,7 @@
 
 #include "engine/node.hpp"
 #include "framework/data/enums.hpp"
-#include "kitchen/pressable.hpp"
+#include "framework/widgets/pressable.hpp"
 
 /// A bin that puts its ingredient on a dish, or a tray that puts raw food on the heat.
 class device : public Pressable {

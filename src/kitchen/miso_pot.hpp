@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/node.hpp"
-#include "kitchen/pressable.hpp"
+#include "framework/widgets/pressable.hpp"
 
 /// One pot of miso soup (doufutang). It cooks a bowl, and another as soon as that one has been served.
 class doufutangDevice : public Pressable {

@@ -2,7 +2,7 @@
 
 #include "engine/node.hpp"
 #include "framework/data/enums.hpp"
-#include "kitchen/pressable.hpp"
+#include "framework/widgets/pressable.hpp"
 
 /// A machine that holds a few portions of an ingredient for the plates. A tap refills it once it is empty.
 class PortionMachine : public Pressable {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/node.hpp"
-#include "kitchen/pressable.hpp"
+#include "framework/widgets/pressable.hpp"
 
 /// The rice cooker (mifanguo). A tap puts rice on an empty plate, or cooks more once there is none.
 class mifanguoDevice : public Pressable {

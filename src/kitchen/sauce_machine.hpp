@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/node.hpp"
-#include "kitchen/pressable.hpp"
+#include "framework/widgets/pressable.hpp"
 
 /// A machine for fruit sauce (guojiang) with two nozzles, each of which refills by itself after one portion.
 class guojiangjiDevice : public Component {

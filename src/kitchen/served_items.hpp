@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kitchen/pressable.hpp"
+#include "framework/widgets/pressable.hpp"
 
 class doufutangDevice;
 class jiushuiDevice;

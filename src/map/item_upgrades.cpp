@@ -49,6 +49,22 @@ void showFigure(Node& panel, const char* path, int value) {
     if (Node* figure = panel.find(path)) figure->label().setNumber(value);
 }
 
+/// Shows the one panel that suits an appliance: what its next level changes, or what its highest gives.
+void showFigures(Node& panels, UpgradeItem item) {
+    const foodUpgrade& row = item.row();
+    for (Node* panel : panels.children()) panel->hide();
+    Node& panel = panels.child((item.maxed() ? "max" : "gongneng") + whatImproves(row)).show();
+    if (item.maxed()) {
+        showFigure(panel, "time/top", row.time.back());
+        showFigure(panel, "num/top", row.num.back());
+        return;
+    }
+    showFigure(panel, "time/now", row.time.at(item.level() - 1));
+    showFigure(panel, "time/next", row.time.at(item.level()));
+    showFigure(panel, "num/now", row.num.at(item.level() - 1));
+    showFigure(panel, "num/next", row.num.at(item.level()));
+}
+
 }  // namespace
 
 int upgradeView::getMinFoodID() const {
@@ -120,22 +136,9 @@ void upgradeView::refreshDeviceDes(int id) {
     const ItemRange& items = ItemRange::of(appliance, m_cantingId);
     m_curDeviceIndex = items.contains(id) ? id : items.preselected;
     const UpgradeItem item{appliance, m_curDeviceIndex};
-    const foodUpgrade& row = item.row();
     showSelection(item, *m_deviceDes);
-
-    Node& panels = m_deviceDes->child("figures");
-    for (Node* panel : panels.children()) panel->hide();
-    Node& panel = panels.child((item.maxed() ? "max" : "gongneng") + whatImproves(row)).show();
-    if (item.maxed()) {
-        showFigure(panel, "time/top", row.time.back());
-        showFigure(panel, "num/top", row.num.back());
-        return;
-    }
-    showFigure(panel, "time/now", row.time.at(item.level() - 1));
-    showFigure(panel, "time/next", row.time.at(item.level()));
-    showFigure(panel, "num/now", row.num.at(item.level() - 1));
-    showFigure(panel, "num/next", row.num.at(item.level()));
-    m_deviceDes->child("speed/money").label().setNumber(item.cost());
+    showFigures(m_deviceDes->child("figures"), item);
+    if (!item.maxed()) m_deviceDes->child("speed/money").label().setNumber(item.cost());
 }
 
 void upgradeView::upgradeFood() {

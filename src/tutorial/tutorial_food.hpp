@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/node.hpp"
-#include "kitchen/pressable.hpp"
+#include "framework/widgets/pressable.hpp"
 
 /// A sundae that a lesson hands the player ready-made. It can be served only once the lesson has come to it.
 class teachFood : public Pressable {

@@ -178,11 +178,17 @@ TEST_F(Activities, OnlineRewardsComeEveryFiveMinutesFiveTimesADay) {
     }
     EXPECT_FALSE(game.visible("online/claim"));
 
-    comeBackAfter(DateTime::secondsPerDay);
-    game.wait(301);
-    game.tapWhenReady("hud/online");
-    watchVideo("online/claim");
-    EXPECT_EQ(gained(), (Goods{{DAOJU_RMB, 10}}));
+    for (int day = 2; day <= 8; ++day) {
+        comeBackAfter(DateTime::secondsPerDay);
+        game.tapWhenReady("hud/online");
+        game.wait(301);
+        watchVideo("online/claim");
+        comeBackAfter(60);
+        game.tapWhenReady("hud/online");
+        game.wait(1);
+        EXPECT_FALSE(game.canTap("online/claim"));
+        EXPECT_EQ(gained(), (Goods{{DAOJU_RMB, 10}})) << "day " << day;
+    }
 }
 
 TEST_F(Activities, EventGoalsPayOnceInAnyOrder) {

@@ -4,6 +4,7 @@
 
 #include "engine/tween.hpp"
 #include "framework/app/app_controller.hpp"
+#include "framework/data/game_data.hpp"
 #include "lesson_test.hpp"
 #include "scenes/kit/kit.hpp"
 #include "scenes/tutorial/guide.hpp"
@@ -131,6 +132,15 @@ TEST_F(Director, SavesTheUpgradeLessonAsSoonAsItSpendsCoins) {
         EXPECT_EQ(std::filesystem::exists(game.dataFolder() + "/0/gameDate.assets"), subStep == 2);
     }
     EXPECT_TRUE(profile().isStepFinished(upgrade));
+}
+
+TEST_F(Director, ARowMayPointWithoutTheChefAndHerBubble) {
+    GameData::instance->teachData.at(steak).at(0).rolePos = 2;
+    open({steak});
+    game.wait(1);
+    const GuidView& guide = awaitGuide();
+    EXPECT_FALSE(guide.m_Role->shown() || guide.m_tip->shown());
+    EXPECT_TRUE(guide.xuxian->shown());
 }
 
 TEST_F(Director, ASkipButtonSkipsOnce) {

@@ -47,8 +47,7 @@ void addBulbs(Node& disc) {
     }
 }
 
-void addWheel(activeViewManager& centre) {
-    Node& panel = addPanel(centre, "wheel", localised("Lucky Wheel", "幸运转盘"), {780, 492});
+void addDisc(Node& panel, activeViewManager& centre) {
     const Vec2 hub{-160, -9};
     ui::image(panel, "stand", {.sprite = "UI/wheel/stand", .at = hub + Vec2(0, -176)});
     centre.m_rotateGm = ui::image(panel, "bg", {.sprite = "UI/wheel/disc", .at = hub});
@@ -56,8 +55,9 @@ void addWheel(activeViewManager& centre) {
     addBulbs(*centre.m_rotateGm);
     ui::image(panel, "hub", {.sprite = "UI/wheel/hub", .at = hub});
     ui::image(panel, "pointer", {.sprite = "UI/wheel/pointer", .at = hub + Vec2(0, 177)});
+}
 
-    constexpr float x = 204;
+void addTeaser(Node& panel, float x) {
     ui::card(panel, "teaser", {x, 62}, {290, 236}, "UI/kit/card_gold");
     parts::halo(panel, {x, 84}, 170);
     ui::image(panel, "gems", {.sprite = "UI/rewards/gems", .at = {x, 84}, .scale = 1.2f});
@@ -76,6 +76,13 @@ void addWheel(activeViewManager& centre) {
          .at = {0, 1},
          .size = {250, 58},
          .fontSize = 20});
+}
+
+void addWheel(activeViewManager& centre) {
+    Node& panel = addPanel(centre, "wheel", localised("Lucky Wheel", "幸运转盘"), {780, 492});
+    constexpr float x = 204;
+    addDisc(panel, centre);
+    addTeaser(panel, x);
     centre.m_shengyu =
         ui::label(panel, "progress", {.at = {x, -92}, .size = {296, 34}, .ink = ui::Ink::Heading}).label();
     Node& spin = ui::button(
@@ -112,6 +119,20 @@ Node& addTakenMark(Node& card, Vec2 at) {
     return ui::image(card, "taken", {.sprite = "UI/rewards/tick", .at = at});
 }
 
+void addOnlineGift(Node& panel, activeViewManager& centre, int i) {
+    const Reward reward = onlineRewards[i];
+    Node& card = ui::card(panel, fmt::format("gift{}", i), {float(i - 2) * 135, 8}, {120, 166}, "UI/kit/card_gold");
+    ui::image(card, "glow", {.sprite = "UI/kit/glow", .at = {0, 20}, .size = {112, 112}});
+    parts::prize(card, "prize", reward, {0, 26}, 68);
+    ui::label(card, "name",
+              {.text = isBooster(reward.kind) ? djName::booster(reward.kind) : localised("Diamonds", "钻石"),
+               .at = {0, -52},
+               .size = {106, 40},
+               .fontSize = 17});
+    ui::badge(card, "order", {-48, 72}).child("num").label().setNumber(i + 1);
+    centre.m_getAnim.push_back(addTakenMark(card, {26, 4}));
+}
+
 void addOnlineRewards(activeViewManager& centre) {
     Node& panel = addPanel(centre, "online", localised("Playtime Gifts", "在线奖励"), {740, 400});
     ui::label(panel, "des",
@@ -120,19 +141,7 @@ void addOnlineRewards(activeViewManager& centre) {
                .at = {0, 128},
                .size = {660, 32}});
     ui::card(panel, "track", {0, 10}, {560, 14}, "UI/kit/bar_back");
-    for (int i = 0; i < std::ssize(onlineRewards); ++i) {
-        const Reward reward = onlineRewards[i];
-        Node& card = ui::card(panel, fmt::format("gift{}", i), {float(i - 2) * 135, 8}, {120, 166}, "UI/kit/card_gold");
-        ui::image(card, "glow", {.sprite = "UI/kit/glow", .at = {0, 20}, .size = {112, 112}});
-        parts::prize(card, "prize", reward, {0, 26}, 68);
-        ui::label(card, "name",
-                  {.text = isBooster(reward.kind) ? djName::booster(reward.kind) : localised("Diamonds", "钻石"),
-                   .at = {0, -52},
-                   .size = {106, 40},
-                   .fontSize = 17});
-        ui::badge(card, "order", {-48, 72}).child("num").label().setNumber(i + 1);
-        centre.m_getAnim.push_back(addTakenMark(card, {26, 4}));
-    }
+    for (int i = 0; i < std::ssize(onlineRewards); ++i) addOnlineGift(panel, centre, i);
     ui::label(panel, "allTaken",
               {.text = localised("More tomorrow!", "明天再来吧！"),
                .at = {0, -128},

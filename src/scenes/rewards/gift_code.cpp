@@ -9,8 +9,7 @@ Node& buildGiftCode(Node& map) {
         ui::dialog(map, "giftCodeView", {.titleText = localised("Gift Code", "兑换码"), .size = {460, 380}});
     root.add<activeCodeView>();
     parts::halo(body, {0, 80}, 150);
-    ui::pictureButton(body, "btn_join", {.sprite = "UI/rewards/gift", .at = {0, 84}}).idleMotion =
-        IdleMotion{.sway = 4};
+    ui::image(body, "btn_join", {.sprite = "UI/rewards/gift", .at = {0, 84}}).idleMotion = IdleMotion{.sway = 4};
     ui::label(body, "des",
               {.text = localised("Got a code? Trade it for coins!", "输入兑换码即可领取金币！"),
                .at = {0, 6},

@@ -128,8 +128,7 @@ void addBonusRows(Node& card, clothView& view) {
     view.propPawn = rows;
 }
 
-void addDetails(Node& root, clothView& view) {
-    Node& card = ui::panel(root, "details", {.at = {-92, -28}, .size = {220, 440}});
+void addCaptions(Node& card, clothView& view) {
     view.captions = ui::group(card, "captions");
     for (const auto& costume : costumes) {
         Node& caption = ui::group(*view.captions, "caption");
@@ -140,8 +139,9 @@ void addDetails(Node& root, clothView& view) {
             .label()
             .alignTop = true;
     }
-    addBonusRows(card, view);
+}
 
+void addActions(Node& card, clothView& view) {
     const Vec2 place{0, -152}, size{160, 56};
     view.button_buy =
         ui::button(card, "buy", {.key = key_goumai, .at = place, .size = size}).onTap(view, &clothView::buyCloth);
@@ -155,6 +155,13 @@ void addDetails(Node& root, clothView& view) {
                    .at = place + Vec2(0, 8),
                    .size = {168, 80},
                    .fontSize = 19});
+}
+
+void addDetails(Node& root, clothView& view) {
+    Node& card = ui::panel(root, "details", {.at = {-92, -28}, .size = {220, 440}});
+    addCaptions(card, view);
+    addBonusRows(card, view);
+    addActions(card, view);
     view.button_reset =
         ui::button(root, "reset",
                    {.at = {-474, -250}, .size = {56, 52}, .look = ui::Look::Blue, .icon = "UI/icon/replay"})

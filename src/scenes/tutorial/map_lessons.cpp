@@ -5,6 +5,7 @@
 #include "framework/data/constants.hpp"
 #include "framework/data/game_data.hpp"
 #include "framework/profile/player_manager.hpp"
+#include "map/world_map.hpp"
 #include "scenes/tutorial/lessons.hpp"
 #include "scenes/tutorial/staging.hpp"
 #include "shop/wardrobe.hpp"
@@ -12,8 +13,7 @@
 namespace {
 
 constexpr int lastLevel = qzt::Globle::m_finFqIdx;
-/// The wardrobe's button appears with this level.
-constexpr int wardrobeLevel = 3;
+constexpr int wardrobeLevel = bigMapView::wardrobeLevel;
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "kitchen/pressable.hpp"
+#include "framework/widgets/pressable.hpp"
 
 #include "framework/services/audio_manager.hpp"
 #include "framework/widgets/tap_feedback.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/component.hpp"
 
-/// A kitchen object that swells while it is held.
+/// A dish or a machine that swells while it is held.
 class Pressable : public Component {
 public:
     static constexpr float seconds = 0.05f;
