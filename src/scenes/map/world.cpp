@@ -60,6 +60,7 @@ void addUnlockSign(Node& building) {
 }
 
 void addRestaurant(Node& sights, const Island& island, bigMapView& map, upgradeView& upgrades) {
+    constexpr std::array badgeXs{-88, -108, -142};  // The building grows wider.
     const int restaurant = island.restaurant;
     Node& building =
         ui::group(sights, "restaurant" + std::to_string(restaurant), {island.building + Vec2(0, 85), {200, 200}});
@@ -68,7 +69,7 @@ void addRestaurant(Node& sights, const Island& island, bigMapView& map, upgradeV
         Node& look = ui::image(building, "lv" + std::to_string(level),
                                {.sprite = restaurantPicture(restaurant, level), .at = {0, 7}});
         Node& badge = ui::image(look, "badge",
-                                {.sprite = "UI/kit/button_blue", .at = {-88, -72}, .size = {84, 48}, .scale = 0.68f});
+                                {.sprite = "UI/kit/button_blue", .at = {badgeXs.at(level - 1), -72}, .size = {84, 48}, .scale = 0.68f});
         ui::label(badge, "Text",
                   {.text = "lv." + std::to_string(level), .at = {0, 3}, .fontSize = 28, .ink = Ink::Light});
     }

@@ -93,14 +93,15 @@ const Service services[restaurantCount] = {
 };
 
 /// Taps a station, and first refills it if it is a machine that has run out.
-void use(Driver& game, const std::string& name) {
+void use(Album& album, const std::string& name) {
+    Driver& game = album.game;
     constexpr double refillTime = 12;
     Node& station = game.node("kitchen/" + name);
     const auto* machine = station.tryGet<PortionMachine>();
     if (const auto* cooker = station.tryGet<mifanguoDevice>();
         (machine && !machine->m_curNum) || (cooker && !cooker->m_curNum)) {
         game.tap(station);
-        game.wait(refillTime);
+        album.film(name, refillTime);
     }
     game.tap(station);
     game.wait(0.5);
@@ -116,15 +117,16 @@ std::vector<zhushi*> foodOnTheHeat(const Driver& game) {
     return found;
 }
 
-void cook(Driver& game, const Service& service) {
-    for (const std::string& base : service.bases) use(game, base);
+void cook(Album& album, const Service& service) {
+    Driver& game = album.game;
+    for (const std::string& base : service.bases) use(album, base);
     for (zhushi* food : foodOnTheHeat(game)) {
         game.untilTrue([food] { return food->m_curFoodState >= FOOD_STATE_SHU; });
         game.tap(food->node());
     }
     game.wait(0.5);
-    for (const std::string& topping : service.toppings) use(game, topping);
-    for (const std::string& base : service.bases) use(game, base);
+    for (const std::string& topping : service.toppings) use(album, topping);
+    for (const std::string& base : service.bases) use(album, base);
 }
 
 void showService(Album& album, int restaurant, int upgrades) {
@@ -138,7 +140,7 @@ void showService(Album& album, int restaurant, int upgrades) {
     untilStarted(album.game);
     album.film("arriving", 6);
     untilSeated(album.game, service.orders.size());
-    cook(album.game, service);
+    cook(album, service);
     album.picture("busy", 1);
     album.tap({service.drink + "[0]"});
     album.film("serving", 1.2);
