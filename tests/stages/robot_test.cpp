@@ -6,6 +6,7 @@
 #include "framework/data/game_data.hpp"
 #include "level/level_controller.hpp"
 #include "playtest/design/plan.hpp"
+#include "playtest/robot/campaign.hpp"
 #include "playtest/robot/cook.hpp"
 #include "playtest/robot/parallel.hpp"
 #include "playtest/robot/survey.hpp"
@@ -77,6 +78,29 @@ TEST_F(Robot, TheSurveyFindsEachFigureThatIsMissed) {
     EXPECT_THAT(faults([](Trial& t) { t.outcome.seconds = 151; }), HasSubstr("a stage lasts"));
     EXPECT_THAT(faults([](Trial& t) { t.outcome.coins = 100; }), HasSubstr("do not cover"));
 }
+
+/// Each way of losing ends on other screens.
+class LosingRobot : public GameTest, public testing::WithParamInterface<std::pair<gqLimit, gqStop>> {};
+
+TEST_P(LosingRobot, GivesUpACampaignAfterThreeAttemptsAtAStage) {
+    constexpr int hopeless = 2;
+    game.launch();
+    Tables& data = *GameData::instance;
+    data.levelData[hopeless].gqTargetNum = 9999;
+    std::tie(data.levelData[hopeless].fqLimit, data.levelData[hopeless].failedStop) = GetParam();
+    for (auto& [row, customer] : data.levelCustomerData) {
+        if (customer.m_id == hopeless) customer.m_time = 1;
+    }
+    std::ostringstream diary;
+    Campaign campaign(game, 1, diary);
+    EXPECT_THAT([&] { campaign.play(); }, ThrowsMessage<DriverError>(HasSubstr("1-3 was not won in 3 attempts")));
+    EXPECT_EQ(campaign.tally().attempts.at(hopeless), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, LosingRobot,
+                         testing::Values(std::pair(GQCONDITION_NUM, GQLIMIT_NONE),
+                                         std::pair(GQCONDITION_TIME, GQLIMIT_NONE),
+                                         std::pair(GQCONDITION_NUM, GQLIMIT_SHENGQI)));
 
 TEST(Workers, HandBackEveryResultInOrderOrFail) {
     EXPECT_THAT(inParallel(5, 2, [](std::size_t job) { return int(job * job); }), testing::ElementsAre(0, 1, 4, 9, 16));

@@ -29,6 +29,7 @@ void checkNothingWasBought(const Driver& game) {
 int play(const PlaytestFlags& flags, const std::string& picture) {
     if (!flags.driver.launch.dataFolder.empty()) throw DriverError("a campaign plays in an empty folder of its own");
     Driver game(flags.driver);
+    game.launch();
     Campaign campaign(game, flags.driver.seed, std::cout);
     int exitCode = 0;
     try {

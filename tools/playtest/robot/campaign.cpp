@@ -38,7 +38,6 @@ Campaign::Campaign(Driver& game, std::uint64_t seed, std::ostream& diary)
     : game_(game), diary_(diary), whim_(~seed), hand_(game, steadyPace, seed), navigator_(game, hand_) {}
 
 void Campaign::play() {
-    game_.launch();
     stages_ = allStages(tables());
     tally_.stages = int(stages_.size());
     while (tally_.won < tally_.stages) {
@@ -55,6 +54,9 @@ void Campaign::play() {
         } else {
             game_.step();
         }
+    }
+    for (const teachItem& step : profile().m_teachStep) {
+        if (!step.isFinsh) throw DriverError(fmt::format("step {} of the tutorial was never finished", step.id));
     }
 }
 

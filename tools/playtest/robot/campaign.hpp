@@ -19,10 +19,11 @@ public:
         int upgrades = 0, restarts = 0, waitsForEnergy = 0;
     };
 
-    /// The game must not have been launched. Lost stages and finished restaurants are told to `diary`.
+    /// The game must have just been launched. Lost stages and finished restaurants are told to `diary`.
     Campaign(Driver& game, std::uint64_t seed, std::ostream& diary);
 
-    /// Plays until every stage is won. Throws DriverError if one takes too many attempts or there is no way on.
+    /// Plays until every stage is won. Throws DriverError if one takes too many attempts, there is no way on, or a
+    /// lesson was missed.
     void play();
     const Tally& tally() const { return tally_; }
 
