@@ -74,6 +74,8 @@ public:
 
     /// Brings the whole map up to date and follows the hints left in the app controller.
     void initMapView();
+    /// Opens the panel of the level that the app controller's hint names, if it is still set.
+    void openHintedLevel();
     /// Scrolls to the chef.
     void onBigLuValue();
     Routine setCantingBtnPos();
@@ -146,7 +148,6 @@ private:
     };
 
     void greetArrival();
-    void openHintedLevel();
     void offerSignIn();
     void startCostumeLesson();
     Routine teachTwoLevel();

@@ -45,7 +45,9 @@ void GoalScreen::openLevel(int level) {
     app().m_isShowNext = true;
     app().m_nextId = level;
     app().m_currResetGqBig = 0;
-    map().get<bigMapView>().initMapView();
+    bigMapView& world = map().get<bigMapView>();
+    world.initMapView();
+    world.openHintedLevel();  // An arrival sometimes keeps quiet, but the player has asked for this level.
     close();
 }
 

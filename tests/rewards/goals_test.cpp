@@ -225,6 +225,15 @@ TEST_F(Goals, EveryGoButtonLeadsToItsRestaurant) {
     }
 }
 
+TEST_F(Goals, AGoButtonOpensItsLevelEvenWhereAnArrivalWouldNot) {
+    constexpr int quietLevel = 7;
+    startOnMap(quietLevel);
+    setTasks({DAILYTARGET_ONE_GQ3}, false);
+    game.tapWhenReady("hud/tasks");
+    game.tapWhenReady("task0/go");
+    expectArrival(1, 0, quietLevel);
+}
+
 TEST_F(Goals, ATaskMayScrollTheMapToARestaurant) {
     startOnMap();
     setTasks({0}, false);
