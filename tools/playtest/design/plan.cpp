@@ -56,6 +56,8 @@ void readExtra(StagePlan& plan, const std::string& word) {
         plan.firstOrder = numbersIn(value);
     } else if (key == "also") {
         for (const int dish : numbersIn(value)) std::erase(plan.neverOrdered, dish);
+    } else if (key == "without") {
+        for (const int dish : numbersIn(value)) plan.neverOrdered.push_back(dish);
     } else if (key == "with") {
         plan.feature = value;
     } else if (key == "stars") {
