@@ -135,8 +135,7 @@ Glyph Font::store(const std::uint8_t* pixels, int pitch, glm::ivec2 size, glm::i
         const int start = (corner->y + margin + y) * GlyphPage::side + corner->x + margin;
         std::copy_n(pixels + y * pitch, size.x, page.coverage.begin() + start);
     }
-    page.changedFrom = std::min(page.changedFrom, corner->y);
-    page.changedTo = std::max(page.changedTo, corner->y + cell.y);
+    page.changed.push_back({*corner, cell});
 
     const Vec2 lowerLeft(topLeft.x - margin, topLeft.y + margin - cell.y);
     constexpr float side = GlyphPage::side;

@@ -16,14 +16,19 @@ namespace platform {
 struct GlyphPage {
     static constexpr int side = 1024;
 
+    struct Cell {
+        glm::ivec2 corner, size;
+    };
     struct Row {
         int top = 0, height = 0, used = 0;
     };
 
     std::vector<std::uint8_t> coverage = std::vector<std::uint8_t>(side * side);
     std::vector<Row> rows;
-    /// The lines that the renderer has not copied yet; none when `changedFrom >= changedTo`.
-    int changedFrom = 0, changedTo = side;
+    /// The cells that have been filled since the page's texture was brought up to date.
+    std::vector<Cell> changed;
+    /// Whether the texture has been cleared for this page.
+    bool hasTexture = false;
 };
 
 /// Rasterises the game's font at exactly the sizes that are drawn, taking each character from the first file that

@@ -101,11 +101,7 @@ void Display::submit(const Batch& batch) {
 
 void Display::present() {
     // With no screen to show them the driver puts frames off for ever, and keeps every texture they use.
-    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
-        const SDL_Rect corner{0, 0, 1, 1};
-        Uint32 pixel = 0;
-        SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-    }
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) finishDrawing(*renderer_);
     SDL_RenderPresent(renderer_.get());
 }
 

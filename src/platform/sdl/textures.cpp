@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <span>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -38,6 +40,12 @@ SDL_Color straightened(SDL_Color color) {
     return {undo(color.r), undo(color.g), undo(color.b), color.a};
 }
 
+void finishDrawing(SDL_Renderer& renderer) {
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_Color pixel{};
+    SDL_RenderReadPixels(&renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, pixelBytes);
+}
+
 EarlyPages startDecoding(const Catalogue& catalogue, const std::vector<std::string>& atlases) {
     EarlyPages pages;
     for (int index = 0; const AtlasPage& page : catalogue.pages()) {
@@ -50,13 +58,19 @@ EarlyPages startDecoding(const Catalogue& catalogue, const std::vector<std::stri
 Textures::Textures(SDL_Renderer& renderer, const Catalogue& catalogue, Font& font)
     : renderer_(renderer), catalogue_(catalogue), font_(font), blend_(chooseBlending(renderer)) {
     // Left to itself the allocator soon keeps even blocks as large as a page, and never gives them back.
-    constexpr int largestKeptBlock = 256 * 1024;
+    constexpr int largestKeptBlock = 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, largestKeptBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * largestKeptBlock);
 }
 
 void Textures::keepOnly(const std::vector<std::string>& atlases) {
-    std::erase_if(atlasPages_, [&](const auto& page) { return !among(atlases, catalogue_.pages()[page.first]); });
+    const auto released = std::erase_if(atlasPages_, [&](const auto& page) { return !among(atlases, catalogue_.pages()[page.first]); });
     greyCopies_.clear();
+    if (released > 0) {
+    // A driver may hold on to the pictures of its last frame until it has drawn another.
+    SDL_RenderClear(&renderer_);
+    finishDrawing(renderer_);
+}
 
     // A page is in memory twice while it loads, so the large ones come first, when there is most room.
     std::multimap<int, int, std::greater<>> wanted;
@@ -106,20 +120,27 @@ SDL_Texture* Textures::glyphPage(int index) {
     GlyphPage& page = font_.pages().at(index);
     TextureHandle& texture = glyphPages_[index];
     if (!texture) texture = create(side, side);
-    if (page.changedFrom >= page.changedTo) return texture.get();
-
-    const SDL_Rect lines{0, page.changedFrom, side, page.changedTo - page.changedFrom};
-    const Uint8 solidWhite = premultiplied() ? 0 : 255;
-    const Uint8* coverage = &page.coverage[std::size_t{side} * lines.y];
-    std::vector<SDL_Color> pixels(std::size_t{side} * lines.h);
-    for (SDL_Color& pixel : pixels) {
-        const Uint8 white = *coverage | solidWhite;
-        pixel = {white, white, white, *coverage++};
+    if (!std::exchange(page.hasTexture, true)) {
+        constexpr int strip = 32;
+        for (int y = 0; y < side; y += strip) copyGlyphs(page, {{0, y}, {side, strip}}, *texture);
+        page.changed.clear();
     }
-    SDL_UpdateTexture(texture.get(), &lines, pixels.data(), side * pixelBytes);
-    page.changedFrom = side;
-    page.changedTo = 0;
+    for (const GlyphPage::Cell& cell : std::exchange(page.changed, {})) copyGlyphs(page, cell, *texture);
     return texture.get();
+}
+
+void Textures::copyGlyphs(const GlyphPage& page, const GlyphPage::Cell& cell, SDL_Texture& texture) const {
+    const SDL_Rect area{cell.corner.x, cell.corner.y, cell.size.x, cell.size.y};
+    const Uint8 solidWhite = premultiplied() ? 0 : 255;
+    std::vector<SDL_Color> pixels(static_cast<std::size_t>(area.w) * area.h);
+    for (int y = 0; y < area.h; ++y) {
+        const Uint8* coverage = &page.coverage[(area.y + y) * GlyphPage::side + area.x];
+        std::transform(coverage, coverage + area.w, &pixels[y * area.w], [solidWhite](Uint8 alpha) {
+            const Uint8 white = alpha | solidWhite;
+            return SDL_Color{white, white, white, alpha};
+        });
+    }
+    SDL_UpdateTexture(&texture, &area, pixels.data(), area.w * pixelBytes);
 }
 
 SDL_Texture* Textures::greyCopy(const Sprite& sprite) {

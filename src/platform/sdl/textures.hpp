@@ -36,6 +36,7 @@ public:
 private:
     SDL_Texture* atlasPage(int index);
     SDL_Texture* glyphPage(int index);
+    void copyGlyphs(const GlyphPage& page, const GlyphPage::Cell& cell, SDL_Texture& texture) const;
     SDL_Texture* greyCopy(const Sprite& sprite);
     std::vector<SDL_Color> readBack(const Sprite& sprite);
     TextureHandle create(int width, int height, SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC);
@@ -49,6 +50,9 @@ private:
     std::map<int, TextureHandle> glyphPages_;
     std::map<const Sprite*, TextureHandle> greyCopies_;
 };
+
+/// Waits until the driver has drawn all that it was given.
+void finishDrawing(SDL_Renderer& renderer);
 
 /// Turns a premultiplied colour into one with straight alpha.
 SDL_Color straightened(SDL_Color color);

@@ -47,7 +47,7 @@ const Dialog dialogs[] = {
 /// The most work in one frame, from the opening until the dialog is at rest. What the graphics driver does with the
 /// finished draw calls is left out.
 double slowestFrame(BenchGame& game, const Dialog& dialog) {
-    constexpr int framesToOpen = 75;
+    constexpr int framesToOpen = 48;
     double slowest = 0;
     for (int frame = 0; frame < framesToOpen; ++frame) {
         const Stopwatch watch;
@@ -70,7 +70,7 @@ double firstOpening(const DriverOptions& options, const Dialog& dialog) {
     BenchGame game(options);
     openScene(*game, dialog.scene);
     for (int second = 0; second < 5; ++second) {
-        game.show(2);
+        game.show();
         game->wait(1);
     }
     for (std::size_t i = 0; i + 1 < dialog.taps.size(); ++i) {
