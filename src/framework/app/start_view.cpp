@@ -49,6 +49,7 @@ void StartView::enternBigMap() {
 void StartView::hideSplash() {
     imageA->hide();
     imageB->hide();
+    underSplash->show();
 }
 
 void StartView::endSplash() {

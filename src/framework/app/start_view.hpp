@@ -11,6 +11,7 @@ class StartView : public Component {
 public:
     Ref<Node> imageA;  // the splash: its ground, and the studio's mark that fades in and out on it
     Ref<Node> imageB;
+    Ref<Node> underSplash;  // hidden until the splash has gone
     Ref<Node> m_guestTip;
     Ref<Node> m_faceBingTip;  // shown when a cloud download has ended
     Ref<Label> m_downloadResult;

@@ -1,9 +1,10 @@
 #include "platform/desktop/curl_http.hpp"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
 
 #include <algorithm>
+
+#include "platform/desktop/libcurl.hpp"
 
 namespace platform {
 namespace {
@@ -22,20 +23,21 @@ public:
     Job& operator=(const Job&) = delete;
 
     ~Job() {
-        if (multi_) curl_multi_remove_handle(multi_, easy_);
-        curl_easy_cleanup(easy_);
-        curl_mime_free(form_);
+        if (!easy_) return;
+        if (multi_) libcurl().multi_remove_handle(multi_, easy_);
+        libcurl().easy_cleanup(easy_);
+        libcurl().mime_free(form_);
     }
 
     void start(CURLM* multi, const HttpRequest& request) {
-        easy_ = curl_easy_init();
+        easy_ = libcurl().easy_init();
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_PRIVATE, this);
         set(CURLOPT_WRITEDATA, this);
         set(CURLOPT_WRITEFUNCTION, &Job::receive);
         confine();
         if (request.method == HttpRequest::Method::post) attachForm(request.file);
-        if (curl_multi_add_handle(multi, easy_) != CURLM_OK) return fail("the request could not be started");
+        if (libcurl().multi_add_handle(multi, easy_) != CURLM_OK) return fail("the request could not be started");
         multi_ = multi;
     }
 
@@ -45,13 +47,13 @@ public:
     }
 
     void finish(CURLcode result) {
-        if (result != CURLE_OK) return fail(overflowed_ ? "the reply is too large" : curl_easy_strerror(result));
+        if (result != CURLE_OK) return fail(overflowed_ ? "the reply is too large" : libcurl().easy_strerror(result));
         long status = 0;
-        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        libcurl().easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         reply_.status = static_cast<int>(status);
         if (status >= firstErrorStatus) reply_.error = fmt::format("HTTP error {}", status);
         curl_header* length = nullptr;
-        if (curl_easy_header(easy_, "Content-Length", 0, CURLH_HEADER, -1, &length) == CURLHE_OK) {
+        if (libcurl().easy_header(easy_, "Content-Length", 0, CURLH_HEADER, -1, &length) == CURLHE_OK) {
             reply_.contentLength = length->value;
         }
         finished_ = true;
@@ -66,7 +68,7 @@ public:
 private:
     template <class Value>
     void set(CURLoption option, Value value) {
-        curl_easy_setopt(easy_, option, value);
+        libcurl().easy_setopt(easy_, option, value);
     }
 
     void confine() {
@@ -84,12 +86,12 @@ private:
 
     void attachForm(const std::optional<HttpFile>& file) {
         if (!file) return set(CURLOPT_POSTFIELDS, "");
-        form_ = curl_mime_init(easy_);
-        curl_mimepart* part = curl_mime_addpart(form_);
-        curl_mime_name(part, file->field.c_str());
-        curl_mime_filename(part, file->fileName.c_str());
-        curl_mime_type(part, "application/octet-stream");
-        curl_mime_data(part, file->bytes.data(), file->bytes.size());
+        form_ = libcurl().mime_init(easy_);
+        curl_mimepart* part = libcurl().mime_addpart(form_);
+        libcurl().mime_name(part, file->field.c_str());
+        libcurl().mime_filename(part, file->fileName.c_str());
+        libcurl().mime_type(part, "application/octet-stream");
+        libcurl().mime_data(part, file->bytes.data(), file->bytes.size());
         set(CURLOPT_MIMEPOST, form_);
     }
 
@@ -116,8 +118,8 @@ CurlHttp::CurlHttp(HttpLimits limits) : limits_(limits) {}
 CurlHttp::~CurlHttp() {
     jobs_.clear();
     if (!multi_) return;
-    curl_multi_cleanup(multi_);
-    curl_global_cleanup();
+    libcurl().multi_cleanup(multi_);
+    libcurl().global_cleanup();
 }
 
 std::shared_ptr<const HttpTransfer> CurlHttp::send(const HttpRequest& request) {
@@ -127,9 +129,13 @@ std::shared_ptr<const HttpTransfer> CurlHttp::send(const HttpRequest& request) {
         job.fail("no http or https address is set");
         return transfer;
     }
+    if (!libcurl().handle) {
+        job.fail("libcurl is not installed");
+        return transfer;
+    }
     if (!multi_) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi_ = curl_multi_init();
+        libcurl().global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = libcurl().multi_init();
     }
     job.start(multi_, request);
     return transfer;
@@ -146,17 +152,17 @@ void CurlHttp::poll() {
 
 void CurlHttp::settle() {
     constexpr int longestNapMs = 50;
-    while (advance()) curl_multi_poll(multi_, nullptr, 0, longestNapMs, nullptr);
+    while (advance()) libcurl().multi_poll(multi_, nullptr, 0, longestNapMs, nullptr);
 }
 
 /// Returns whether any request is still running afterwards.
 bool CurlHttp::advance() {
     if (std::ranges::none_of(jobs_, &Job::running)) return false;
     int remaining = 0;
-    curl_multi_perform(multi_, &remaining);
-    while (const CURLMsg* message = curl_multi_info_read(multi_, &remaining)) {
+    libcurl().multi_perform(multi_, &remaining);
+    while (const CURLMsg* message = libcurl().multi_info_read(multi_, &remaining)) {
         Job* job = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
+        libcurl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
         job->finish(message->data.result);
     }
     return std::ranges::any_of(jobs_, &Job::running);

@@ -65,22 +65,26 @@ Vertex forSoftwareRenderer(const Vertex& vertex) {
 
 }  // namespace
 
-Display::Display(const DisplayOptions& options, Assets& assets)
+Window::Window(const DisplayOptions& options)
+    : video(startVideo(options.mode)),
+      frame(openWindow(video, options)),
+      renderer(openRenderer(*frame, options.mode)) {}
+
+Display::Display(std::unique_ptr<Window> window, Assets& assets)
     : font_(assets.font),
-      video_(startVideo(options.mode)),
-      window_(openWindow(video_, options)),
-      renderer_(openRenderer(*window_, options.mode)),
+      window_(std::move(window)),
+      renderer_(window_->renderer.get()),
       textures_(*renderer_, assets.catalogue, assets.font) {}
 
 void Display::draw(Engine& engine) {
     font_.trim();
     engine.draw(list_, viewport());
     // Making a picture may switch the render target, so all of them are made before the first is drawn.
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     for (const Batch& batch : list_.batches()) textures_.get(batch.texture);
 
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
     for (const Batch& batch : list_.batches()) submit(batch);
 }
 
@@ -92,8 +96,8 @@ void Display::submit(const Batch& batch) {
         std::ranges::transform(batch.vertices, plainVertices_.begin(), forSoftwareRenderer);
     }
     const Vertex& first = textures_.premultiplied() ? batch.vertices.front() : plainVertices_.front();
-    SDL_RenderSetClipRect(renderer_.get(), &clip);
-    SDL_RenderGeometryRaw(renderer_.get(), textures_.get(batch.texture), &first.x, sizeof(Vertex),
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_RenderGeometryRaw(renderer_, textures_.get(batch.texture), &first.x, sizeof(Vertex),
                           reinterpret_cast<const SDL_Color*>(&first.r), sizeof(Vertex), &first.u, sizeof(Vertex),
                           static_cast<int>(batch.vertices.size()), batch.indices.data(),
                           static_cast<int>(batch.indices.size()), sizeof(int));
@@ -102,7 +106,7 @@ void Display::submit(const Batch& batch) {
 void Display::present() {
     // With no screen to show them the driver puts frames off for ever, and keeps every texture they use.
     if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) finishDrawing(*renderer_);
-    SDL_RenderPresent(renderer_.get());
+    SDL_RenderPresent(renderer_);
 }
 
 void Display::savePicture(const std::string& file) {
@@ -110,7 +114,7 @@ void Display::savePicture(const std::string& file) {
     const std::string failure = "cannot write " + file;
     const SurfaceHandle picture(
         made(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), failure));
-    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
         IMG_SavePNG(picture.get(), file.c_str()) != 0) {
         throw std::runtime_error(failure + ": " + SDL_GetError());
     }
@@ -118,7 +122,7 @@ void Display::savePicture(const std::string& file) {
 
 glm::ivec2 Display::pixelSize() const {
     glm::ivec2 size{1, 1};
-    SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+    SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
     return glm::max(size, 1);
 }
 
@@ -132,7 +136,7 @@ Rect Display::viewport() const {
 
 Vec2 Display::toCanvas(int x, int y) const {
     glm::ivec2 points{1, 1};
-    SDL_GetWindowSize(window_.get(), &points.x, &points.y);
+    SDL_GetWindowSize(window_->frame.get(), &points.x, &points.y);
     const Vec2 pixel = Vec2(x, y) * Vec2(pixelSize()) / Vec2(points);
     const Rect canvas = viewport();
     return (pixel - canvas.center()) / canvas.size() * canvasSize * Vec2(1, -1);
@@ -141,7 +145,7 @@ Vec2 Display::toCanvas(int x, int y) const {
 std::chrono::duration<double> Display::refreshPeriod() const {
     constexpr int usualRate = 60;
     SDL_DisplayMode mode{};
-    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_->frame.get()), &mode);
     return std::chrono::duration<double>(1.0 / (mode.refresh_rate > 0 ? mode.refresh_rate : usualRate));
 }
 

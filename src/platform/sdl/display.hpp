@@ -17,11 +17,20 @@ struct DisplayOptions {
     int height = 720;
 };
 
-/// The window, or a picture with no window, and the drawing of the engine's frames into it.
+/// A window, or a picture with no window, and its renderer.
+struct Window {
+    /// Throws std::runtime_error with one line when there is nothing to draw on.
+    explicit Window(const DisplayOptions& options);
+
+    SdlSystem video;
+    Handle<SDL_Window, SDL_DestroyWindow> frame;
+    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+};
+
+/// Draws the engine's frames into a window.
 class Display {
 public:
-    /// Throws std::runtime_error with one line when there is nothing to draw on.
-    Display(const DisplayOptions& options, Assets& assets);
+    Display(std::unique_ptr<Window> window, Assets& assets);
 
     void draw(Engine& engine);
     void present();
@@ -40,9 +49,8 @@ private:
     void submit(const Batch& batch);
 
     Font& font_;
-    SdlSystem video_;
-    Handle<SDL_Window, SDL_DestroyWindow> window_;
-    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    std::unique_ptr<Window> window_;
+    SDL_Renderer* renderer_;
     Textures textures_;
     DrawList list_;
     std::vector<Vertex> plainVertices_;

@@ -114,19 +114,25 @@ private:
 
 }  // namespace
 
-void playInWindow(const LaunchOptions& options, const std::function<void(Engine&)>& registerScenes, const std::vector<std::string>& firstAtlases) {
+void playInWindow(const LaunchOptions& options, const std::function<void(Engine&)>& registerScenes,
+                  const std::vector<std::string>& firstAtlases) {
     catchStopSignals();
     const Installation installation = findInstallation(options);
     const LogScope log(installation.logFile(), false);
-    Assets assets(findAssetFolder());
-    EarlyPages firstPages = startDecoding(assets.catalogue, firstAtlases);
-    Display display({options.fullscreen ? DisplayOptions::Mode::fullscreen : DisplayOptions::Mode::window}, assets);
-    display.textures().takeOver(std::move(firstPages));
+    const std::string assetFolder = findAssetFolder();
+    std::optional<Assets> assets;
+    auto firstPages = std::async(std::launch::async,
+                                 [&] { return startDecoding(assets.emplace(assetFolder).catalogue, firstAtlases); });
+    using enum DisplayOptions::Mode;
+    auto opened = std::make_unique<Window>(DisplayOptions{options.fullscreen ? fullscreen : window});
+    EarlyPages pages = firstPages.get();
+    Display display(std::move(opened), *assets);
+    display.textures().takeOver(std::move(pages));
     Speakers speakers;
     SystemClock clock;
     Game game({.installation = installation,
                .clock = clock,
-               .devices = {&assets.catalogue, &assets.font, &speakers, &display.textures(), std::random_device{}()},
+               .devices = {&assets->catalogue, &assets->font, &speakers, &display.textures(), std::random_device{}()},
                .registerScenes = registerScenes,
                .browse = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }});
     WindowLoop(game, display, speakers).run();

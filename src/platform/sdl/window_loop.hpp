@@ -10,9 +10,9 @@ class Engine;
 namespace platform {
 
 /// Plays the game in a window until it is closed, the game quits or a signal asks to stop, and then ends it in order.
-/// `firstAtlases` are those of the first scene, which are decoded while the window opens.
+/// `firstAtlases` are those of the first scene, which are read while the window opens.
 /// Throws std::runtime_error with one line when it cannot start.
 void playInWindow(const LaunchOptions& options, const std::function<void(Engine&)>& registerScenes,
- const std::vector<std::string>& firstAtlases);
+                  const std::vector<std::string>& firstAtlases);
 
 }  // namespace platform

@@ -87,8 +87,8 @@ void buildStart(Scene& scene) {
     Node& canvas = *scene.canvas;
     StartView& view = canvas.add<StartView>();
     addRewardPresenter(canvas, canvas);
-    addBackdrop(canvas, "backdrop");
-    addLoginButtons(canvas, view);
+    view.underSplash = addBackdrop(canvas, "backdrop").hide();
+    addLoginButtons(*view.underSplash, view);
     addSplash(canvas, view);
     addLogo(canvas);
     addGuestDialog(canvas, view);
@@ -136,6 +136,6 @@ Node& buildFallingDiamond(Node& parent) {
 
 void registerStartScenes(Engine& engine) {
     engine.addScene(AllMap::ZHUJIEMIAN, {buildStart, startAtlases});
-    engine.addScene(AllMap::LOADING, {buildLoading, startAtlases});
+    engine.addScene(AllMap::LOADING, {buildLoading, {"ui", "title"}});
     engine.addTemplate("Prefab/rmbEft", buildFallingDiamond);
 }

@@ -5,7 +5,8 @@
 
 class Engine;
 
-inline const std::vector<std::string> startAtlases{"ui", "title"};
+/// Only what the splash shows, as the first picture waits for them.
+inline const std::vector<std::string> startAtlases{"title"};
 
 /// Registers "Start", "LoadingScene" and the falling diamond of the object pool.
 void registerStartScenes(Engine& engine);

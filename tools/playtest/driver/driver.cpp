@@ -179,7 +179,7 @@ platform::Display& Driver::display() {
     if (!devices_->display) {
         const platform::DisplayOptions options{platform::DisplayOptions::Mode::offscreen, options_.pictureWidth,
                                                options_.pictureHeight};
-        devices_->display.emplace(options, *assets_);
+        devices_->display.emplace(std::make_unique<platform::Window>(options), *assets_);
     }
     return *devices_->display;
 }
