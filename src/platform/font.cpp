@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 constexpr int subpixels = 64;
-constexpr std::size_t usualPageLimit = 2;
+constexpr std::size_t usualPageLimit = 6;
 /// Anything larger is a magnified copy, so that every glyph fits a page.
 constexpr int largestSize = 320;
 /// Empty pixels around a glyph, which keep filtering from cutting its edge or reaching a neighbour.

@@ -14,7 +14,7 @@ namespace platform {
 
 /// A square of rasterised characters, packed in rows. Each byte is one pixel's coverage.
 struct GlyphPage {
-    static constexpr int side = 1024;
+    static constexpr int side = 512;
 
     struct Cell {
         glm::ivec2 corner, size;

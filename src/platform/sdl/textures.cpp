@@ -1,10 +1,8 @@
 #include "platform/sdl/textures.hpp"
 
-#include <SDL_image.h>
 #include <malloc.h>
 
 #include <algorithm>
-#include <span>
 #include <utility>
 
 namespace platform {
@@ -20,12 +18,6 @@ SDL_BlendMode chooseBlending(SDL_Renderer& renderer) {
     if (SDL_SetRenderDrawBlendMode(&renderer, premultiplied) == 0) return premultiplied;
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
     return SDL_BLENDMODE_BLEND;
-}
-
-SurfaceHandle loadPixels(const std::string& file) {
-    SurfaceHandle picture(made(IMG_Load(file.c_str()), "cannot read " + file));
-    if (picture->format->format == SDL_PIXELFORMAT_RGBA32) return picture;
-    return SurfaceHandle(made(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0), "cannot read " + file));
 }
 
 bool among(const std::vector<std::string>& atlases, const AtlasPage& page) {
@@ -49,7 +41,8 @@ void finishDrawing(SDL_Renderer& renderer) {
 EarlyPages startDecoding(const Catalogue& catalogue, const std::vector<std::string>& atlases) {
     EarlyPages pages;
     for (int index = 0; const AtlasPage& page : catalogue.pages()) {
-        if (among(atlases, page)) pages[index] = std::async(std::launch::async, loadPixels, page.file);
+        if (among(atlases, page))
+            pages[index] = std::async(std::launch::async, [&page] { return PagePicture(page.file); });
         ++index;
     }
     return pages;
@@ -64,13 +57,14 @@ Textures::Textures(SDL_Renderer& renderer, const Catalogue& catalogue, Font& fon
 }
 
 void Textures::keepOnly(const std::vector<std::string>& atlases) {
-    const auto released = std::erase_if(atlasPages_, [&](const auto& page) { return !among(atlases, catalogue_.pages()[page.first]); });
+    const auto released =
+        std::erase_if(atlasPages_, [&](const auto& page) { return !among(atlases, catalogue_.pages()[page.first]); });
     greyCopies_.clear();
     if (released > 0) {
-    // A driver may hold on to the pictures of its last frame until it has drawn another.
-    SDL_RenderClear(&renderer_);
-    finishDrawing(renderer_);
-}
+        // A driver may hold on to the pictures of its last frame until it has drawn another.
+        SDL_RenderClear(&renderer_);
+        finishDrawing(renderer_);
+    }
 
     // A page is in memory twice while it loads, so the large ones come first, when there is most room.
     std::multimap<int, int, std::greater<>> wanted;
@@ -78,6 +72,7 @@ void Textures::keepOnly(const std::vector<std::string>& atlases) {
         if (among(atlases, page)) wanted.emplace(page.width * page.height, index);
         ++index;
     }
+    malloc_trim(0);
     for (const auto& [area, index] : wanted) atlasPage(index);
 }
 
@@ -105,13 +100,10 @@ SDL_Texture* Textures::atlasPage(int index) {
     if (texture) return texture.get();
 
     const auto early = earlyPages_.extract(index);
-    const SurfaceHandle picture = early ? early.mapped().get() : loadPixels(catalogue_.pages().at(index).file);
-    if (!premultiplied()) {
-        const std::span pixels(static_cast<SDL_Color*>(picture->pixels), picture->h * picture->pitch / pixelBytes);
-        std::ranges::transform(pixels, pixels.begin(), straightened);
-    }
-    texture = create(picture->w, picture->h);
-    SDL_UpdateTexture(texture.get(), nullptr, picture->pixels, picture->pitch);
+    const PagePicture picture = early ? early.mapped().get() : PagePicture(catalogue_.pages().at(index).file);
+    if (!premultiplied()) std::ranges::transform(picture.pixels(), picture.pixels().begin(), straightened);
+    texture = create(picture.width(), picture.height());
+    SDL_UpdateTexture(texture.get(), nullptr, picture.pixels().data(), picture.width() * pixelBytes);
     return texture.get();
 }
 

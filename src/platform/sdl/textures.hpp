@@ -9,11 +9,12 @@
 #include "engine/render/draw_list.hpp"
 #include "platform/font.hpp"
 #include "platform/sdl/handles.hpp"
+#include "platform/sdl/page_picture.hpp"
 
 namespace platform {
 
 /// Atlas pages that other threads are decoding, by their number in the catalogue.
-using EarlyPages = std::map<int, std::future<SurfaceHandle>>;
+using EarlyPages = std::map<int, std::future<PagePicture>>;
 
 /// Needs no window, so it can go on while one is being opened.
 EarlyPages startDecoding(const Catalogue& catalogue, const std::vector<std::string>& atlases);

@@ -44,11 +44,15 @@ void openSpecialLevel(Driver& driver, int id) {
     driver.open(sceneOfRestaurant(restaurantOfLevel(id)));
 }
 
-void openScene(Driver& driver, const std::string& scene) {
+void chooseStageFor(const std::string& scene) {
     for (int restaurant = 1; restaurant <= restaurantCount; ++restaurant) {
         if (scene != sceneOfRestaurant(restaurant)) continue;
         const int highest = profile().m_curGqNuM;
-        return openStage(driver, restaurantOfLevel(highest) == restaurant ? highest : firstLevelOf(restaurant));
+        chooseStage(restaurantOfLevel(highest) == restaurant ? highest : firstLevelOf(restaurant));
     }
+}
+
+void openScene(Driver& driver, const std::string& scene) {
+    chooseStageFor(scene);
     driver.open(scene);
 }

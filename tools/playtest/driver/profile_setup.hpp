@@ -19,5 +19,8 @@ void chooseStage(int level, int stage = 0);
 void openStage(Driver& driver, int level, int stage = 0);
 void openSpecialLevel(Driver& driver, int id);
 
-/// Goes straight to a scene. A restaurant plays the highest open level if that is one of its own, else its first.
+/// For the scene of a restaurant: the highest open level if that is one of its own, else its first.
+void chooseStageFor(const std::string& scene);
+
+/// Goes straight to a scene; a restaurant plays the stage that chooseStageFor picks.
 void openScene(Driver& driver, const std::string& scene);

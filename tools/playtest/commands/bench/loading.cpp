@@ -1,6 +1,7 @@
 // How long scenes take to load and dialogs to open for the first time.
 #include <fmt/core.h>
 
+#include "framework/app/app_controller.hpp"
 #include "framework/data/constants.hpp"
 #include "framework/profile/player_manager.hpp"
 #include "level/level_controller.hpp"
@@ -81,17 +82,30 @@ double firstOpening(const DriverOptions& options, const Dialog& dialog) {
     return slowestFrame(game, dialog);
 }
 
+/// The time on the core and on the clock for the frame that opens the scene and the one that shows it.
+std::pair<double, double> arrive(BenchGame& game, const std::string& scene) {
+    Stopwatch watch;
+    game->untilTrue([&] {
+        if (game->scene() != scene) watch = {};
+        return game->scene() == scene;
+    });
+    game.show();
+    return {watch.work(), watch.elapsed()};
+}
+
 }  // namespace
 
 void benchSceneLoads(const DriverOptions& options) {
-    printHeading("Loading a scene for the first time, up to its first picture (time on the clock)");
-    for (const char* scene : {AllMap::LOADING, AllMap::DADITU, AllMap::CLOTH, AllMap::BINGJILING, AllMap::NIUPAIDIAN,
-                              AllMap::HAIXAIN, AllMap::SHOUSI}) {
+    printHeading("Loading a scene for the first time, up to its first picture");
+    for (const std::string scene : {AllMap::LOADING, AllMap::DADITU, AllMap::CLOTH, AllMap::BINGJILING,
+                                    AllMap::NIUPAIDIAN, AllMap::HAIXAIN, AllMap::SHOUSI}) {
         BenchGame game(options);
-        const Stopwatch watch;
-        openScene(*game, scene);
-        game.show();
-        printFigure(scene, watch.elapsed(), "ms", Aim::atMost, 250);
+        chooseStageFor(scene);
+        goToScene(scene == AllMap::LOADING ? AllMap::DADITU : scene);
+        auto cost = arrive(game, AllMap::LOADING);
+        if (scene != AllMap::LOADING) cost = arrive(game, scene);
+        printFigure(scene + ": on the core", cost.first, "ms");
+        printFigure(scene + ": on the clock", cost.second, "ms", Aim::atMost, 250);
     }
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <span>
+#include <string>
+
+#include "platform/sdl/handles.hpp"
+
+namespace platform {
+
+/// The pixels of an atlas page, row after row.
+class PagePicture {
+public:
+    /// Reads a QOI file, or throws std::runtime_error. It needs no window, and may run on any thread.
+    explicit PagePicture(const std::string& file);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::span<SDL_Color> pixels() const { return {pixels_.get(), static_cast<std::size_t>(width_) * height_}; }
+
+private:
+    Handle<SDL_Color, std::free> pixels_;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace platform
