@@ -23,6 +23,7 @@ void writeStage(const TestStage& stage, int row) {
     record.fqLimit = GQCONDITION_TIME;
     record.failedStop = stage.stop;
 
+    leaveStage();
     auto& customers = GameData::instance->levelCustomerData;
     customers.clear();
     const auto addRow = [&](const std::vector<int>& order, int delay) {

@@ -23,6 +23,7 @@ void StageTest::prepare(int level) {
 guanqia& StageTest::define(const Stage& stage) {
     const bool special = stage.level >= firstSpecialLevel;
     const int id = special ? stage.level : stageRecordOf(stage.level, stage.stage);
+    leaveStage();
     auto& rows = data().levelCustomerData;
     rows.clear();
     rows[1] = {id + 1, {sundae, sundae}, 1, 0, 0, 0};  // somebody else's customer

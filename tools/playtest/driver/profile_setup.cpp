@@ -2,6 +2,7 @@
 
 #include "framework/app/app_controller.hpp"
 #include "framework/profile/player_manager.hpp"
+#include "level/level_controller.hpp"
 #include "playtest/driver/driver.hpp"
 
 void finishTutorial() {
@@ -24,6 +25,10 @@ void advanceToLevel(int level) {
     player.isUnlockTwo |= level >= firstLevelOf(2);
     player.isUnlockThr |= level >= firstLevelOf(3);
     player.isUnlockFour |= level >= firstLevelOf(4);
+}
+
+void leaveStage() {
+    if (canting::instance) engine().scene().root->destroyNow();
 }
 
 void chooseStage(int level, int stage) {

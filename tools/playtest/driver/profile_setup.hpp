@@ -12,6 +12,9 @@ void finishTutorial();
 /// Clears every stage before a level, with its stars and restaurants, and opens that level's first stage.
 void advanceToLevel(int level);
 
+/// Destroys the running stage, if there is one. It points into the tables, so do this before replacing their rows.
+void leaveStage();
+
 /// Says which stage of a main level the next restaurant scene plays.
 void chooseStage(int level, int stage = 0);
 
