@@ -9,6 +9,9 @@ int sectorOfDraw(float draw) {
 }
 
 WheelStop drawWheelStop(Random& random) {
+    // On the line between two sectors, the pointer would not say which was won.
+    constexpr float clearance = 4;
     const int sector = sectorOfDraw(random.real(0, wheelSectors.back().m_maxVal));
-    return {sector, random.real(wheelSectors.at(sector).minAngle, wheelSectors.at(sector).maxAngle)};
+    const choujiang& won = wheelSectors.at(sector);
+    return {sector, random.real(won.minAngle + clearance, won.maxAngle - clearance)};
 }

@@ -17,7 +17,7 @@ TEST(WheelOdds, MatchTheTable) {
     for (int i = 0; i < draws; ++i) {
         const WheelStop stop = drawWheelStop(random);
         ++hits.at(stop.sector);
-        ASSERT_NEAR(stop.angle, 45 * stop.sector + 22.5, 22.5);
+        ASSERT_NEAR(stop.angle, 45 * stop.sector + 22.5, 20);
     }
     for (int i = 0; i < 8; ++i) EXPECT_NEAR(100.0 * hits[i] / draws, percent[i], 0.35) << "sector " << i;
 }
