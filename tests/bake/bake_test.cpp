@@ -1,4 +1,3 @@
-#define QOI_IMPLEMENTATION
 #include <gmock/gmock.h>
 #include <qoi.h>
 
