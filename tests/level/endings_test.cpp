@@ -1,3 +1,4 @@
+#include "engine/ui/image.hpp"
 #include "level/level_view.hpp"
 #include "stage_test.hpp"
 
@@ -226,6 +227,15 @@ TEST_F(Endings, AVideoThatEndsAfterThePlayerGaveUpRevivesNothing) {
     game.watchAdvert();
     EXPECT_TRUE(level().m_isGameOver);
     EXPECT_EQ(level().m_gqLimitNum, 0);
+}
+
+TEST_F(Endings, AWinLightsAStarForEachClearedStage) {
+    play({});
+    win();
+    game.wait(3);
+    std::vector<std::string> stars;
+    for (Node* icon : game.nodes("success/tx/star/icon")) stars.push_back(icon->image().spriteName());
+    EXPECT_THAT(stars, ElementsAre("UI/icon/star", "UI/icon/star_empty", "UI/icon/star_empty"));
 }
 
 TEST_F(Endings, AVideoDoublesTheEarningsButNotTheFirstClearCoins) {

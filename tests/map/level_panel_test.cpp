@@ -124,6 +124,7 @@ TEST_F(LevelPanel, AStartChargesOnceAndRestartsTheEnergyClockOnlyFromFull) {
         app().m_roleTarPos = 2;
         arrive();
         tapLevel(2);
+        EXPECT_EQ(game.visible("levelPanel/start/cost"), !tireless);
         const auto begun = game.analyticsNames("missionBegun").size();
         game.doubleTap("levelPanel/start");
         EXPECT_EQ(profile().m_power, left);

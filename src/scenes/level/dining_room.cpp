@@ -39,7 +39,7 @@ void addSeats(Node& canvas, canting& level) {
     for (int k = 0; k < seatCount; ++k) {
         const Seat& seat = seats[k];
         const float reach = seat.facing == LOOKTYPE_LEFT ? -52 : 52;
-        level.waitPos[k] = addOrderBubble(orders, seat.name, k, seat.facing, {seat.x + reach, 88});
+        level.waitPos[k] = addOrderBubble(orders, seat.name, level.m_cantingType, k, seat.facing, {seat.x + reach, 88});
         level.moneyTx[k] = ui::group(payments, seat.name + std::string("Pay"), {.at = {seat.x, 14}});
         level.moneyPos[k] = ui::rig(*level.moneyTx[k], "coins", {.rig = "level/payment", .at = {0, -10}}).hide();
     }

@@ -26,7 +26,7 @@ void addExitDialog(Node& canvas, cantingView& view);
 inline constexpr daojuType describedBoosters[] = {DAOJU_ADDTIME, DAOJU_ADDMAN, DAOJU_KUAISHU, DAOJU_BUHU};
 
 /// An order bubble whose tail points at `tail`, for a customer who faces it.
-Node& addOrderBubble(Node& parent, std::string name, int seat, lookType facing, Vec2 tail);
+Node& addOrderBubble(Node& parent, std::string name, RestaurantType restaurant, int seat, lookType facing, Vec2 tail);
 
 /// Runs a flourish each time its node is shown.
 class WhenShown : public Component {

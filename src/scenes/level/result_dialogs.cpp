@@ -1,3 +1,4 @@
+#include "framework/app/app_controller.hpp"
 #include "framework/widgets/popup.hpp"
 #include "level/booster_descriptions.hpp"
 #include "level/level_controller.hpp"
@@ -27,7 +28,10 @@ void addOffer(Node& root, cantingView& view, const Offer& offer) {
     ui::label(panel, "question", {.key = offer.question, .at = {0, 122}, .size = {440, 34}, .fontSize = 26});
     ui::rays(panel, "rays", {0, 30}, 190);
     Node& icon = ui::icon(panel, "icon", qzt::Globle::getIconPathByItemType(offer.booster), {0, 30}, 112);
-    ui::label(icon, "num", {.text = "×1", .at = {80, -34}, .fontSize = 32, .ink = Ink::Light});
+    // Well away from the icon's plus, with which the figure would read as a gain.
+    ui::label(icon, "num", {.text = "1", .at = {148, 4}, .fontSize = 30});
+    ui::label(icon, "caption",
+              {.text = localised("Booster cost", "消耗道具"), .at = {148, 32}, .fontSize = 20, .ink = Ink::Heading});
 
     const Vec2 size{196, 62};
     ui::label(panel, "byVideo", {.text = offer.byVideo, .at = {-108, -76}, .fontSize = 24, .ink = Ink::Heading});
@@ -45,8 +49,8 @@ void addOffer(Node& root, cantingView& view, const Offer& offer) {
 Node& buildStopRulePopup(Node& parent) {
     Node& popup = ui::screen(parent, "highlight");
     addSpotlight(popup);
-    ui::rig(popup, "role", {.rig = "chef", .at = {-250, -250}});
-    Node& speech = ui::group(popup, "imgtxtbg", {.at = {90, -10}});
+    ui::rig(popup, "role", {.rig = "chef", .at = {-250, -315}});
+    Node& speech = ui::group(popup, "imgtxtbg", {.at = {90, -70}});
     Node& bubble = ui::image(speech, "Image", {.sprite = "UI/kit/bubble", .size = {440, 150}});
     ui::label(bubble, "Text", {.at = {0, 18}, .size = {400, 80}, .fontSize = 30});
     ui::label(bubble, "hint",
@@ -117,13 +121,24 @@ void addSuccessExtras(Node& body, cantingView& view) {
     view.m_pingLunBut = addExtra("rate", &cantingView::showPingLun);
 }
 
+/// A special level has no stages, and its win is greeted with all the stars.
+bool hasStar(int stage) {
+    return app().m_SpecialGq != -1 || app().m_curGq->stage(stage) == stageCleared;
+}
+
+void revealStar(Node& star, int stage) {
+    star.child("icon").image().setSprite(hasStar(stage) ? "UI/icon/star" : "UI/icon/star_empty");
+    star.child("sparkle").setActive(hasStar(stage));
+    popIn(star, 0.35f).delay(0.15f * stage);
+}
+
 void addStars(Node& root) {
     Node& stars = ui::group(root, "tx", {.at = {0, 234}});
     for (const int side : {-1, 0, 1}) {
         Node& star = ui::group(stars, "star", {.at = {side * 84, side ? -6 : 6}}).hide();
         ui::icon(star, "icon", "UI/icon/star", {0, 0}, side ? 68 : 88).setRotation(side * -14.f);
         ui::rig(star, "sparkle", {.rig = "fx_sparkle", .clip = "animation", .loop = false});
-        star.add<WhenShown>([side](Node& node) { popIn(node, 0.35f).delay(0.15f * (side + 1)); });
+        star.add<WhenShown>([side](Node& node) { revealStar(node, side + 1); });
     }
 }
 
@@ -202,7 +217,7 @@ void addSuccessPanel(Node& canvas, canting& level, cantingView& view) {
     Node& root = ui::dim(canvas, "success").hide();
     view.m_gameSuccess = root;
     Node& body = ui::panel(root, "data",
-                           {.titleText = localised("Level Complete", "过关啦"), .at = {0, -44}, .size = resultSize});
+                           {.titleText = localised("Stage Complete", "过关啦"), .at = {0, -44}, .size = resultSize});
     ui::rays(body, "rays", chefPlace + Vec2(0, 150), 230);
     ui::rig(body, "role", {.rig = "chef", .at = chefPlace, .scale = 0.85f});
     addBill(body);

@@ -56,7 +56,7 @@ void addOfferButtons(Node& hud, bigMapView& map) {
 void addMenu(Node& hud, bigMapView& map) {
     Node& menu = ui::group(hud, "menu", {.at = {474, 250}});
     // The tray slides down from behind the top of this window.
-    Node& window = ui::group(menu, "window", {.at = {-146, -150}, .size = {360, 238}});
+    Node& window = ui::group(menu, "window", {.at = {-146, -159}, .size = {360, 238}});
     window.clipsChildren = true;
     Node& tray = ui::image(window, "tray", {.sprite = "UI/kit/plaque", .at = {0, 200}, .size = {350, 164}});
     tray.takesTouches = true;

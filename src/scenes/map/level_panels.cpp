@@ -1,3 +1,4 @@
+#include "framework/profile/player_manager.hpp"
 #include "map/world_map.hpp"
 #include "scenes/map/map_parts.hpp"
 
@@ -7,6 +8,17 @@ using ui::Ink;
 
 /// From one stage's star to the next.
 constexpr float stageSpacing = 150;
+
+/// Shows the start button's price only to a player who pays it.
+class EnergyPrice : public Component {
+public:
+    void onLayout() override {
+        const bool pays = !profile().hasUnlimitedEnergy();
+        node().child("energy").setActive(pays);
+        node().child("cost").setActive(pays);
+        node().child("Text").setX(pays ? -42 : 0);
+    }
+};
 
 void addStages(Node& content, bigMapView& map) {
     constexpr float y = 188;
@@ -64,11 +76,11 @@ void addStageSetup(Node& body, Node& content, bigMapView& map) {
     addTerms(content, map, 32);
     addBoosters(content, map);
     Node& start = ui::button(body, "start", {.key = key_start, .at = {0, -222}, .size = {290, 76}, .fontSize = 36});
-    start.child("Text").setX(-42).setSize({160, 56});
+    start.child("Text").setSize({160, 56});
     ui::icon(start, "energy", "UI/icon/bolt", {58, 3}, 44);
     ui::label(start, "cost",
               {.text = std::to_string(bigMapView::energyPerStage), .at = {92, 3}, .fontSize = 34, .ink = Ink::Light});
-    start.onTap(map, &bigMapView::startGame);
+    start.onTap(map, &bigMapView::startGame).add<EnergyPrice>();
     body.onTap(map, &bigMapView::hideDesTip);
 }
 

@@ -130,7 +130,7 @@ void addOnlineGift(Node& panel, activeViewManager& centre, int i) {
                .size = {106, 40},
                .fontSize = 17});
     ui::badge(card, "order", {-48, 72}).child("num").label().setNumber(i + 1);
-    centre.m_getAnim.push_back(addTakenMark(card, {26, 4}));
+    centre.m_getAnim.push_back(addTakenMark(card, {36, 62}));
 }
 
 void addOnlineRewards(activeViewManager& centre) {

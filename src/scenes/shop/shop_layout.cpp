@@ -22,7 +22,11 @@ Node& addCard(Node& shelf, std::string name, const char* sprite, const ui::Group
 }
 
 ui::ButtonOptions tabButton(const Node& card, std::string text, std::string icon) {
-    return {.text = std::move(text), .at = {0, tabButtonY}, .size = {card.size().x - 10, 44}, .icon = std::move(icon), .fontSize = 21};
+    return {.text = std::move(text),
+            .at = {0, tabButtonY},
+            .size = {card.size().x - 10, 44},
+            .icon = std::move(icon),
+            .fontSize = 21};
 }
 
 void addFreeCoins(Node& page, shopView& shop, const ui::GroupOptions& place) {
@@ -30,12 +34,14 @@ void addFreeCoins(Node& page, shopView& shop, const ui::GroupOptions& place) {
     const Vec2 line{place.size.x - 12, 24};
     ui::image(card, "picture", {.sprite = "UI/shop/free_coins", .at = {-14, 10}, .scale = 0.82f});
     ui::label(card, "txt_tips", {.text = localised("Free", "免费"), .at = {-26, 56}, .fontSize = 20});
-    ui::label(card, "txt_tips1", {.text = to_string(freeCoins.amount), .at = {22, 56}, .fontSize = 22, .ink = ui::Ink::Gold});
+    ui::label(card, "txt_tips1",
+              {.text = to_string(freeCoins.amount), .at = {22, 56}, .fontSize = 22, .ink = ui::Ink::Gold});
     ui::label(card, "txt_num", {.at = {39, 31}, .fontSize = 16});
     ui::button(card, "btn_ad", tabButton(card, textOf(key_watch), ui::videoMark)).onTap(shop, &shopView::getFreeCoin);
     ui::label(card, "txt_time", {.at = {0, tabButtonY + 2}, .size = line, .fontSize = 20, .ink = ui::Ink::Light});
 
-    ui::label(card, "Text", {.text = localised("All for today", "今日已领完"), .at = {0, 56}, .size = line, .fontSize = 18});
+    ui::label(card, "Text",
+              {.text = localised("All claimed", "今日已领完"), .at = {0, 56}, .size = line, .fontSize = 18});
     ui::ButtonOptions tomorrow = tabButton(card, localised("Tomorrow", "明日再来"), "");
     tomorrow.look = ui::Look::Grey;
     ui::button(card, "Button", tomorrow).onTap(shop, &shopView::getFreeCoin);
@@ -51,7 +57,8 @@ void addCoinPage(Node& pages, shopView& shop) {
         Node& card = addCard(page, "bundle" + to_string(i), "UI/kit/card_light", place(i + 1));
         ui::image(card, "picture", {.sprite = "UI/shop/coins_" + to_string(i), .at = {0, 10}, .scale = 0.9f});
         ui::label(card, "amount", {.text = to_string(coinBundles[i].coins), .at = {0, 56}, .ink = ui::Ink::Gold});
-        addPriceButton(card, tabButton(card, to_string(coinBundles[i].diamonds), incoType::rmbIco)).onTap(shop, &shopView::buyCoin, i);
+        addPriceButton(card, tabButton(card, to_string(coinBundles[i].diamonds), incoType::rmbIco))
+            .onTap(shop, &shopView::buyCoin, i);
     }
 }
 
@@ -60,11 +67,13 @@ void addBoosterPage(Node& pages, shopView& shop) {
     const int count = std::size(boostersOnSale);
     for (int i = 0; i < count; ++i) {
         const int kind = boostersOnSale[i].kind;
-        Node& card = addCard(page, "dj" + to_string(kind), "UI/kit/card_light", cardPlace(i, count, 0, tabCardHeight, shelfWidth - 2 * gap));
+        Node& card = addCard(page, "dj" + to_string(kind), "UI/kit/card_light",
+                             cardPlace(i, count, 0, tabCardHeight, shelfWidth - 2 * gap));
         ui::label(card, "name", {.text = djName::booster(kind), .at = {0, 56}, .size = {136, 24}, .fontSize = 18});
         ui::icon(card, "picture", qzt::Globle::getIconPathByItemType(kind), {0, 10}, 64);
-        ui::badge(card, "djNum", {44, -6}).setSize({36, 28});
-        addPriceButton(card, tabButton(card, to_string(boosterPrice.amount), incoType::coinIco)).onTap(shop, &shopView::buyDj, kind);
+        ui::badge(card, "djNum", {50, 26}).setSize({36, 28});
+        addPriceButton(card, tabButton(card, to_string(boosterPrice.amount), incoType::coinIco))
+            .onTap(shop, &shopView::buyDj, kind);
     }
     shop.djPancel = page;
 }
@@ -76,12 +85,14 @@ void addTabs(Node& panel, shopView& shop) {
         std::string icon;
     } faces[] = {{key_jinbi, incoType::coinIco}, {key_daoju, qzt::Globle::getIconPathByItemType(DAOJU_KUAISHU)}};
     for (int i = 0; i < shopView::SHOP_PAWN_NUM; ++i) {
-        Node& tab = ui::pictureButton(tabs, "tab" + to_string(i), {.sprite = "UI/kit/tab_off", .at = {-376 + 150 * i, 0}, .size = {144, 44}});
+        Node& tab = ui::pictureButton(tabs, "tab" + to_string(i),
+                                      {.sprite = "UI/kit/tab_off", .at = {-376 + 150 * i, 0}, .size = {144, 44}});
         ui::icon(tab, "icon", faces[i].icon, {-46, 0}, 30);
         ui::label(tab, "Text", {.key = faces[i].caption, .at = {16, 0}, .size = {92, 30}, .ink = ui::Ink::Light});
         tab.onTap(shop, &shopView::selectPawn, i);
     }
-    ui::image(panel, "tray", {.sprite = "UI/kit/plaque", .at = {0, tabShelfY - 1}, .size = {shelfWidth + 4, tabCardHeight + 18}});
+    ui::image(panel, "tray",
+              {.sprite = "UI/kit/plaque", .at = {0, tabShelfY - 1}, .size = {shelfWidth + 4, tabCardHeight + 18}});
     Node& pages = ui::group(panel, "pages", {.at = {0, tabShelfY}});
     addCoinPage(pages, shop);
     addBoosterPage(pages, shop);
@@ -91,8 +102,13 @@ void addTabs(Node& panel, shopView& shop) {
 
 void addDiamondBundle(Node& shelf, shopView& shop, int product, int count) {
     Node& card = addCard(shelf, "product" + to_string(product), "UI/kit/card", cardPlace(product, count, -74, 116));
-    ui::image(card, "picture", {.sprite = "UI/shop/gems_" + to_string(product), .at = {-30, 23}, .scale = 0.8f});
-    ui::label(card, "amount", {.text = to_string(contentsOf(product).front().amount), .at = {39, 22}, .size = {66, 30}, .fontSize = 23, .ink = ui::Ink::Light});
+    ui::image(card, "picture", {.sprite = "UI/shop/gems_" + to_string(product), .at = {-34, 22}, .scale = 0.72f});
+    ui::label(card, "amount",
+              {.text = to_string(contentsOf(product).front().amount),
+               .at = {36, 22},
+               .size = {62, 30},
+               .fontSize = 23,
+               .ink = ui::Ink::Light});
     addPriceButton(card, {.at = {0, -30}, .size = {132, 44}, .fontSize = 21}).onTap(shop, &shopView::buyRmb, product);
 }
 
@@ -106,13 +122,15 @@ void addWeeklyCardStates(Node& card, shopView& shop, ui::ButtonOptions button) {
 
 void addPack(Node& shelf, shopView& shop, int index) {
     const Pack& pack = packs[index];
-    Node& card = addCard(shelf, "product" + to_string(pack.product), "UI/kit/card_gold", cardPlace(index, std::size(packs), -196, 116));
+    Node& card = addCard(shelf, "product" + to_string(pack.product), "UI/kit/card_gold",
+                         cardPlace(index, std::size(packs), -196, 116));
     ui::image(card, "picture", {.sprite = pack.picture, .at = {-44, -2}, .scale = 0.48f});
     Node& details = ui::pressable(ui::group(card, "details", {.at = {-45, 0}, .size = {86, 108}}));
     ui::icon(details, "icon", "UI/icon/info", {-26, 39}, 24);
     shop.offerButtons.push_back(details.onTap(shop, &shopView::showLiBao, pack.offer));
 
-    ui::label(card, "name", {.text = tables().shopData.at(pack.product).name, .at = {41, 24}, .size = {88, 52}, .fontSize = 17});
+    ui::label(card, "name",
+              {.text = tables().shopData.at(pack.product).name, .at = {41, 24}, .size = {88, 52}, .fontSize = 17});
     const ui::ButtonOptions button{.at = {41, -29}, .size = {86, 44}, .fontSize = 21};
     addPriceButton(card, button).onTap(shop, &shopView::buyRmb, pack.product);
     addDoneMark(card, "bought", key_yigoumai, {button.at, {82, 30}}, 17).hide();
@@ -134,7 +152,8 @@ Node& buildShop(Node& parent) {
     Node& root = ui::dim(parent, "shop", 0.35f);
     Node& panel = ui::screen(root, "panel").setY(shopView::offScreenY);
     shopView& shop = panel.add<shopView>();
-    Node& frame = ui::panel(panel, "frame", {.title = key_shangdian, .at = {0, -33}, .size = {984, 506}, .ribbonWidth = 280});
+    Node& frame =
+        ui::panel(panel, "frame", {.title = key_shangdian, .at = {0, -33}, .size = {984, 506}, .ribbonWidth = 280});
     addTabs(panel, shop);
     addProducts(panel, shop);
     shop.m_coin = ui::counter(panel, "coin", incoType::coinIco, {228, 178}, 126);

@@ -26,16 +26,16 @@ constexpr struct {
     {{"Chef's Whites", "厨师服"},
      {"Where every great chef begins. No bonuses, just talent.", "每位大厨的起点。\n没有加成，\n全凭手艺。"}},
     {{"Home Run", "棒球帽"}, {"A lucky cap.", "带来好运的帽子。"}},
-    {{"Home Cook", "主妇"}, {"Just like home.", "家的味道。"}},
+    {{"Home Cook", "居家围裙"}, {"Just like home.", "家的味道。"}},
     {{"Maid", "女仆"}, {"At your service!", "竭诚为您服务！"}},
-    {{"Day Off", "休闲"}, {"Go with the flow.", "轻松找到节奏。"}},
+    {{"Day Off", "休闲装"}, {"Go with the flow.", "轻松找到节奏。"}},
     {{"Pirate", "海盗"}, {"Treasure ahoy!", "宝藏就在眼前！"}},
     {{"Witch", "女巫"}, {"A pinch of magic.", "加一点点魔法。"}},
     {{"Violet Gown", "紫色洋装"}, {"Draws a crowd.", "全场的焦点。"}},
-    {{"Red Lantern", "中华"}, {"Open till late.", "红红火火到深夜。"}},
+    {{"Red Lantern", "中华旗袍"}, {"Open till late.", "红红火火到深夜。"}},
     {{"Sea Breeze", "蓝白洋装"}, {"Calm as the bay.", "像海湾一样宁静。"}},
     {{"Black Cat", "黑猫"}, {"Quick on her paws.", "身手轻快敏捷。"}},
-    {{"Christmas", "圣诞服"}, {"Unlimited energy!", "拥有即可无限体力！"}},
+    {{"Christmas", "圣诞服"}, {"Unlimited energy!", "拥有即享无限体力！"}},
 };
 
 /// In the order in which clothView fills them.
@@ -47,7 +47,7 @@ constexpr struct {
     {"heart", {"Patience", "耐心"}, {"Extra seconds that customers will wait.", "客人愿意多等待的秒数。"}},
     {"combo", {"Combo pay", "连击金币"}, {"Extra coins for every dish in a combo.", "连击中每道菜多得的金币。"}},
     {"hourglass", {"Combo time", "连击时间"}, {"Extra seconds to keep a combo going.", "保持连击的额外秒数。"}},
-    {"speed", {"Cook time", "烹饪时间"}, {"Seconds taken off cooking.", "烹饪缩短的秒数。"}},
+    {"speed", {"Cook time", "烹饪时间"}, {"Seconds taken off cooking.", "每次烹饪节省的秒数。"}},
     {"customer", {"Customers", "顾客"}, {"Extra customers where they are limited.", "限客关卡中多来的客人。"}},
     {"clock", {"Stage time", "营业时间"}, {"Extra seconds in timed stages.", "限时关卡中增加的秒数。"}},
 };

@@ -69,7 +69,7 @@ std::vector<Lesson> restaurantLessons() {
         in(41, lesson::carrot, {station("bin18"), station("stock24"), pot, portion("stock24"), station("bin20"), dish}),
         in(43, lesson::lobster, {station("bin19"), station("stock25"), pot, portion("stock25"), dish}),
 
-        in(60, lesson::sushi, {diningRoom, cooker, rice, station("bin32"), station("bin31")}),
+        in(60, lesson::sushi, {cooker, cooker, rice, station("bin32"), station("bin31")}),
         in(61, lesson::salmon, {station("bin28"), cooker, rice, station("bin28"), station("bin29")}),
     };
 }
