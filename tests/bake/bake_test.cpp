@@ -72,7 +72,8 @@ protected:
         const json& sprite = catalogue.at("sprites").at(name);
         const std::string file = catalogue["pages"][sprite["page"].get<int>()]["file"];
         qoi_desc page{};
-        const std::unique_ptr<void, decltype(&free)> data(qoi_read((folder / "out" / file).c_str(), &page, 4), free);
+        const std::string bytes = read("out/" + file);
+        const std::unique_ptr<void, decltype(&free)> data(qoi_decode(bytes.data(), int(bytes.size()), &page, 4), free);
         x = std::clamp<int>(x + sprite["rect"][0].get<int>(), 0, page.width - 1);
         y = std::clamp<int>(y + sprite["rect"][1].get<int>(), 0, page.height - 1);
         return static_cast<const Rgba*>(data.get())[y * page.width + x];

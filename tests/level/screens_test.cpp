@@ -50,10 +50,10 @@ TEST_P(Screens, EveryTextFitsItsPanel) {
 
     play({.limit = GQCONDITION_TIME, .limitAmount = 3, .stop = GQLIMIT_DIULAJI});
     expectLegible("revive/time");
+    game.tap("revive/giveUp");
     guanqia& record = define({.guests = {{.patience = 4}}});
     record.specialRewardNum = {0, 2, 0};
     profile().m_daojuNum[DAOJU_ADDMAN] = 1;
-    game.tap("revive/giveUp");
     openStage(game, 5, 0);
     expectLegible("smallCard");
     expectLegible("revive/num");
