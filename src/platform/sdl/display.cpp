@@ -65,6 +65,16 @@ SDL_Renderer* openRenderer(SDL_Window& window, Mode mode) {
     return renderer;
 }
 
+void setIcon(SDL_Window& window, const Catalogue& catalogue) {
+    const Sprite* sprite = catalogue.sprite("app_icon");
+    if (!sprite) return;
+    const PagePicture page(catalogue.pages().at(sprite->page).file);
+    std::ranges::transform(page.pixels(), page.pixels().begin(), straightened);
+    const SurfaceHandle icon(SDL_CreateRGBSurfaceWithFormatFrom(page.pixels().data(), page.width(), page.height(), 32,
+                                                                page.width() * 4, SDL_PIXELFORMAT_RGBA32));
+    SDL_SetWindowIcon(&window, icon.get());
+}
+
 SDL_Rect wholePixels(const Rect& rect) {
     const glm::ivec2 min = glm::round(rect.min);
     const glm::ivec2 max = glm::round(rect.max);
@@ -88,7 +98,9 @@ Display::Display(std::unique_ptr<Window> window, Assets& assets)
     : font_(assets.font),
       window_(std::move(window)),
       renderer_(window_->renderer.get()),
-      textures_(*renderer_, assets.catalogue, assets.font) {}
+      textures_(*renderer_, assets.catalogue, assets.font) {
+    setIcon(*window_->frame, assets.catalogue);
+}
 
 void Display::draw(Engine& engine) {
     font_.trim();
