@@ -182,6 +182,8 @@ TEST_F(Bake, ABrokenSourceFailsAndIsNamed) {
         {sheet("[aliases]\na = 'b'\nb = 'a'"), "shapes.toml", "leads back"},
         {{{"rigs/r.json", R"({"skins": {"default": {"a": "rig/gone"}}})"}}, "r.json", "rig/gone"},
         {{{"rigs/r.json", R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})"}}, "r.json", "parent"},
+        {{{"tables/data/t.csv", "id,des\n1,Tap\n2,Tap, then wait\n"}}, "t.csv", "line 3 has 3 cells"},
+        {{{"tables/data/t.csv", "id,cost\n1,-1\n2,5/6\n3,7|1O\n"}}, "t.csv", "line 4, column 2"},
         {{{"tables/xmlData/msg.xml", "<Msg><Item></Msg>"}}, "msg.xml", "mismatch"},
         {{{"audio/s.toml", "sounds.a.layers = ['synth 1 kazoo']"}}, "s.toml", "sox failed"},
         {{{"audio/s.toml", "sounds.a.score = 's.abc'"}, {"audio/s.abc", "X:1\nM:4/4\nL:1/4\nK:C\nC4|C3|C4|C4|\n"}},
