@@ -3,22 +3,23 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-is_installed() {
-    [[ $(dpkg-query -W -f '${db:Status-Status}\n' "$1" 2>/dev/null) =~ (^|$'\n')installed ]]
+# Prints those of the packages given that are not installed. It asks dpkg once, since each question is slow.
+missing_packages() {
+    local installed
+    installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
+    printf '%s\n' "$@" | grep -Fxv "$installed" || true
 }
 
 # Installs what is missing of scripts/packages.txt and of the packages given.
 install_packages() {
-    local wanted missing=() package as_root=()
+    local wanted missing as_root=()
     mapfile -t wanted < <(grep -Ev '^(#|$)' "$root/scripts/packages.txt")
     wanted+=("$@")
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
         echo "This is not a Debian system. Install its equivalents of: ${wanted[*]}" >&2
         return
     fi
-    for package in "${wanted[@]}"; do
-        is_installed "$package" || missing+=("$package")
-    done
+    mapfile -t missing < <(missing_packages "${wanted[@]}")
     ((${#missing[@]})) || return 0
 
     echo "Installing: ${missing[*]}" >&2
