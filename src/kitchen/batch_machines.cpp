@@ -10,6 +10,7 @@
 #include "kitchen/lessons.hpp"
 #include "kitchen/served_items.hpp"
 #include "kitchen/upgrades.hpp"
+#include "tutorial/tutorial_director.hpp"
 
 using namespace kitchen;
 
@@ -45,10 +46,10 @@ void yuantongji::onFrame() {
 }
 
 void yuantongji::choosePace() {
-    const teachManager& now = tutor();
-    if (now.m_curStep == lesson::firstSundae || now.m_curStep == lesson::toppings) {
-        const int lastHurriedSubStep = now.m_curStep == lesson::firstSundae ? 3 : 2;
-        createTime = now.m_teachNum <= lastHurriedSubStep && !now.isCompleete ? lessonSeconds : workSeconds(device);
+    if (tutor().m_curStep == lesson::firstSundae || tutor().m_curStep == lesson::toppings) {
+        const int lastHurriedSubStep = tutor().m_curStep == lesson::firstSundae ? 3 : 2;
+        createTime =
+            tutor().m_teachNum <= lastHurriedSubStep && !tutor().isCompleete ? lessonSeconds : workSeconds(device);
     }
     if (cooksFast()) createTime = fastConeSeconds;
 }

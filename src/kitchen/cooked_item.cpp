@@ -18,6 +18,7 @@
 #include "kitchen/upgrades.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_view.hpp"
+#include "tutorial/tutorial_director.hpp"
 
 using namespace kitchen;
 

@@ -11,6 +11,7 @@
 #include "kitchen/lessons.hpp"
 #include "kitchen/upgrades.hpp"
 #include "level/level_controller.hpp"
+#include "tutorial/tutorial_director.hpp"
 
 using namespace kitchen;
 

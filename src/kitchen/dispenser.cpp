@@ -9,6 +9,7 @@
 #include "kitchen/lessons.hpp"
 #include "kitchen/plate_row.hpp"
 #include "kitchen/upgrades.hpp"
+#include "tutorial/tutorial_director.hpp"
 
 using namespace kitchen;
 
@@ -53,7 +54,6 @@ void device::CreateFood() {
 
 bool device::passesLessons() const {
     using namespace lesson;
-    const teachManager& now = tutor();
     advanceLessonAt({{firstSundae, 2}, {sideDish, 1}, {sideDish, 3}});
     advanceLessonAt({{sushi, 3}, {sushi, 4}, {salmon, 3}, {salmon, 4}, {pepperSauce, 1}});
     if (id == FOODTYPE_HAIYU) advanceLessonAt({{seafood, 1}, {carrot, 0}});
@@ -62,9 +62,9 @@ bool device::passesLessons() const {
     if (id == FOODTYPE_FANQIETANGDI || id == FOODTYPE_NONGTANGTANGDI) advanceLessonAt({{seafood, 2}, {carrot, 1}});
     if (id == FOODTYPE_QIAOKELISUI) advanceLessonAt({{toppings, 1}});
     if (id == FOODTYPE_NIUPAI) advanceLessonAt({{steak, 1}});
-    if (now.m_curStep == steak && now.m_teachNum < (id == FOODTYPE_YIMIAN ? 4 : 1)) return false;
+    if (tutor().m_curStep == steak && tutor().m_teachNum < (id == FOODTYPE_YIMIAN ? 4 : 1)) return false;
     advanceLessonAt({{pasta, 3}, {pasta, 4}});
-    if (now.at(sideDish, 0) && !now.isCompleete && app().currentLevel() == sideDishLevel) return false;
+    if (tutor().at(sideDish, 0) && !tutor().isCompleete && app().currentLevel() == sideDishLevel) return false;
     if (id == FOODTYPE_YIMIAN) advanceLessonAt({{steak, 5}, {pasta, 1}});
     if (id == FOODTYPE_HEIJIAOZHI) advanceLessonAt({{pepperSauce, 3}});
     return true;

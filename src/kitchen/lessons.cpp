@@ -2,6 +2,7 @@
 
 #include "framework/app/app_controller.hpp"
 #include "kitchen/upgrades.hpp"
+#include "tutorial/tutorial_director.hpp"
 
 namespace kitchen {
 

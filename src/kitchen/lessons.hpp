@@ -2,14 +2,8 @@
 
 #include <initializer_list>
 
-#include "tutorial/tutorial_director.hpp"
-
 /// How the kitchen talks to the tutorial.
 namespace kitchen {
-
-inline teachManager& tutor() {
-    return *teachManager::instance;
-}
 
 /// A step of the tutorial and one of its sub-steps.
 struct LessonPoint {

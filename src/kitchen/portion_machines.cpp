@@ -12,6 +12,7 @@
 #include "kitchen/plate_row.hpp"
 #include "kitchen/upgrades.hpp"
 #include "level/level_controller.hpp"
+#include "tutorial/tutorial_director.hpp"
 
 using namespace kitchen;
 

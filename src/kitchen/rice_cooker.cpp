@@ -11,6 +11,7 @@
 #include "kitchen/lessons.hpp"
 #include "kitchen/plate_row.hpp"
 #include "kitchen/upgrades.hpp"
+#include "tutorial/tutorial_director.hpp"
 
 using namespace kitchen;
 

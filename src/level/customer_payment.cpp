@@ -73,7 +73,7 @@ void roleLogic::getTx() {
 }
 
 void roleLogic::addMoney() {
-    const bool inLesson = teachManager::instance->m_curStep == lesson::toppings;
+    const bool inLesson = tutor().m_curStep == lesson::toppings;
     level().addTargetNum(inLesson && m_curSpeed == lessonBill ? lessonBillCounted : m_curSpeed);
 }
 

@@ -61,10 +61,6 @@ constexpr OrderCue orderCues[] = {
     {lesson::lobster, 43, 0, Run | Unmask},
 };
 
-teachManager& director() {
-    return *teachManager::instance;
-}
-
 bool inLevel(int level) {
     return level == anyLevel || app().currentLevel() == level;
 }
@@ -74,26 +70,23 @@ bool unlearnt(int step) {
 }
 
 void perform(unsigned actions) {
-    teachManager& tutorial = director();
     if (actions & LockInput) enableInput(false);
-    if (actions & (Run | Park)) tutorial.isCompleete = actions & Park;
-    if (actions & (Show | Withhold)) tutorial.isShowTeachPan = actions & Show;
-    if (actions & Unmask) tutorial.m_mask->hide();
-    if (actions & Wait && tutorial.m_curIndex >= 0)
-        tutorial.m_TeaccList.at(tutorial.m_curIndex).isNeedWait.at(0) = true;
+    if (actions & (Run | Park)) tutor().isCompleete = actions & Park;
+    if (actions & (Show | Withhold)) tutor().isShowTeachPan = actions & Show;
+    if (actions & Unmask) tutor().m_mask->hide();
+    if (actions & Wait && tutor().m_curIndex >= 0) tutor().m_TeaccList.at(tutor().m_curIndex).isNeedWait.at(0) = true;
 }
 
 /// Whether the director stands at the very start of a step, before its first guide.
 bool aboutToBegin(int step) {
-    const int entry = director().indexOf(step);
-    return director().at(step, 0) && entry >= 0 && !director().m_TeaccList[entry].isCan.at(0);
+    const int entry = tutor().indexOf(step);
+    return tutor().at(step, 0) && entry >= 0 && !tutor().m_TeaccList[entry].isCan.at(0);
 }
 
 }  // namespace
 
 bool cue::openToppingLesson() {
-    teachManager& tutorial = director();
-    const bool due = tutorial.m_curIndex != -1 && tutorial.m_curTeachStep.at(tutorial.m_curIndex) == lesson::toppings;
+    const bool due = tutor().m_curIndex != -1 && tutor().m_curTeachStep.at(tutor().m_curIndex) == lesson::toppings;
     if (!due || !inLevel(toppingLevel)) return false;
     perform(Run);
     return true;
@@ -104,20 +97,19 @@ bool cue::needsWrongSundae() {
 }
 
 void cue::introEnded() {
-    const int step = director().m_curStep;
+    const int step = tutor().m_curStep;
     if (step != lesson::sideDish && step != lesson::pepperSauce) perform(Show);
 }
 
 void cue::startLevelLesson() {
-    teachManager& tutorial = director();
     for (const LessonStart& start : lessonStarts) {
-        const int entry = tutorial.indexOf(start.step);
+        const int entry = tutor().indexOf(start.step);
         // A lesson that the scene cannot show would never give the input back.
         if (!inLevel(start.level) || !unlearnt(start.step) || entry < 0) continue;
         perform(start.actions);
-        tutorial.m_curStep = start.step;
-        tutorial.m_teachNum = 0;
-        tutorial.m_curIndex = entry;
+        tutor().m_curStep = start.step;
+        tutor().m_teachNum = 0;
+        tutor().m_curIndex = entry;
     }
 }
 
@@ -127,17 +119,16 @@ void cue::releaseFirstLessons() {
 }
 
 bool cue::limitsCustomers() {
-    const int step = director().m_curStep;
-    return (step == lesson::firstSundae || step == lesson::toppings) && director().m_teachNum <= lastQuietSubStep;
+    const int step = tutor().m_curStep;
+    return (step == lesson::firstSundae || step == lesson::toppings) && tutor().m_teachNum <= lastQuietSubStep;
 }
 
 void cue::customerSatDown() {
-    teachManager& tutorial = director();
-    if (tutorial.m_curStep == lesson::pepperSauce && tutorial.m_curIndex == -1) {
-        tutorial.m_curIndex = tutorial.indexOf(lesson::pepperSauce);
+    if (tutor().m_curStep == lesson::pepperSauce && tutor().m_curIndex == -1) {
+        tutor().m_curIndex = tutor().indexOf(lesson::pepperSauce);
     }
     for (const OrderCue& order : orderCues) {
-        if (tutorial.at(order.step, order.subStep) && inLevel(order.level) && tutorial.guidePending())
+        if (tutor().at(order.step, order.subStep) && inLevel(order.level) && tutor().guidePending())
             perform(order.actions);
     }
 }

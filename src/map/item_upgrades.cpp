@@ -16,7 +16,7 @@ constexpr float effectTime = 2;
 
 /// Whether the lesson on upgrading is waiting at this sub-step.
 bool lessonAwaits(int subStep) {
-    return teachManager::instance->at(lesson::upgrade, subStep) && !teachManager::instance->isCompleete;
+    return tutor().at(lesson::upgrade, subStep) && !tutor().isCompleete;
 }
 
 void showStars(Node& stars, int level) {
@@ -132,7 +132,7 @@ void upgradeView::refreshFoodDes(int id) {
 }
 
 void upgradeView::refreshDeviceDes(int id) {
-    if (teachManager::instance->at(lesson::upgrade, 1)) teachManager::instance->addSteNumTwo();
+    if (tutor().at(lesson::upgrade, 1)) tutor().addSteNumTwo();
     const ItemRange& items = ItemRange::of(appliance, m_cantingId);
     m_curDeviceIndex = items.contains(id) ? id : items.preselected;
     const UpgradeItem item{appliance, m_curDeviceIndex};
@@ -158,7 +158,7 @@ void upgradeView::upgradeDevice() {
         // The lesson's first upgrade always succeeds, with whatever coins there are.
         const int price = item.level() == 1 ? std::min(item.cost(), profile().m_curMoney) : item.cost();
         const bool paid = profile().spend(DAOJU_COIN, price);
-        teachManager::instance->addSteNumTwo();
+        tutor().addSteNumTwo();
         if (!paid) return;
         raise(item);
     } else if (!item.maxed() && payFor(item)) {

@@ -83,8 +83,7 @@ int firstUnfinishedLevel(int from) {
 }  // namespace
 
 void bigMapView::showSelectGqView(int i, int /*curSelect*/) {
-    teachManager& teacher = *teachManager::instance;
-    if (teacher.at(lesson::upgrade, 4) && !teacher.isCompleete) teacher.clickTeach();
+    if (tutor().at(lesson::upgrade, 4) && !tutor().isCompleete) tutor().clickTeach();
     app().m_SpecialGq = -1;
     if (i > qzt::Globle::m_finFqIdx) return;
 
@@ -120,9 +119,8 @@ void bigMapView::passGates(int level, OpeningTimes times) {
 
 /// Lets a lesson run that has been waiting for the panel.
 void bigMapView::releaseTutorial() {
-    teachManager& teacher = *teachManager::instance;
-    if (teacher.m_curStep == lesson::toppings && profile().m_curGqNuM > 0) teacher.isCompleete = false;
-    if (teacher.m_curStep == lesson::boosters && m_curSeleGq == boosterLessonLevel) teacher.isCompleete = false;
+    if (tutor().m_curStep == lesson::toppings && profile().m_curGqNuM > 0) tutor().isCompleete = false;
+    if (tutor().m_curStep == lesson::boosters && m_curSeleGq == boosterLessonLevel) tutor().isCompleete = false;
     enableInput(true);
 }
 

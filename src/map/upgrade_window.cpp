@@ -41,7 +41,7 @@ void upgradeView::openUpgradeView(int id) {
     if (id < 1 || id > restaurantCount) id = RESTAURANT_TYPE_BINGJILING;
     isFristClickFood = isFristClickDevice = true;
     playClick();
-    if (teachManager::instance->at(lesson::upgrade, 0)) teachManager::instance->addSteNumTwo();
+    if (tutor().at(lesson::upgrade, 0)) tutor().addSteNumTwo();
     if (isShut(id)) return map().showRestaurantStars(id);
 
     m_cantingId = id;
@@ -63,13 +63,13 @@ void upgradeView::showWindow() {
     tween::kill(panel);
     tween::color(*m_upgradeView, dimmed, openingTime);
     tween::scale(panel.setScale(0), Vec3(0.94f, 0.94f, 1), openingTime).ease(Ease::OutBack).then(*this, [] {
-        if (teachManager::instance->at(lesson::upgrade, 1)) teachManager::instance->isShowTeachPan = true;
+        if (tutor().at(lesson::upgrade, 1)) tutor().isShowTeachPan = true;
     });
 }
 
 void upgradeView::chooseTab() {
     const int hint = app().m_foodOrDevice;
-    const bool teaching = teachManager::instance->m_curStep == lesson::upgrade;
+    const bool teaching = tutor().m_curStep == lesson::upgrade;
     if (teaching || hint < ingredientsTab || hint > restaurantTab) return clickDeviceUpgrade();
     app().m_foodOrDevice = -1;
     if (hint == ingredientsTab) clickFoodUpgrade();
@@ -78,8 +78,7 @@ void upgradeView::chooseTab() {
 }
 
 void upgradeView::closeUpgredeView() {
-    teachManager& teacher = *teachManager::instance;
-    if (teacher.at(lesson::upgrade, 3) && !teacher.isCompleete) teacher.addSteNumTwo();
+    if (tutor().at(lesson::upgrade, 3) && !tutor().isCompleete) tutor().addSteNumTwo();
     playClick();
     tween::color(*m_upgradeView, dimmed.withAlpha(0), 0.4f).thenHide();
     popOut(m_upgradeView->child(0), 0.35f).ease(Ease::InBack);

@@ -82,31 +82,29 @@ void bigMapView::offerSignIn() {
 
 void bigMapView::startCostumeLesson() {
     if (profile().m_curGqNuM != wardrobeLevel || profile().isStepFinished(lesson::costumes)) return;
-    teachManager& teacher = *teachManager::instance;
     if (profile().m_clothData.at(CLOTHTYPR_BQM)) {
         profile().m_teachStep.at(lesson::costumes).isFinsh = true;
-        if (teacher.m_curStep == lesson::costumes) teacher.isCompleete = true;
-    } else if (!teacher.m_curGm) {
-        teacher.setTeachStep(lesson::costumes);
+        if (tutor().m_curStep == lesson::costumes) tutor().isCompleete = true;
+    } else if (!tutor().m_curGm) {
+        tutor().setTeachStep(lesson::costumes);
     }
 }
 
 Routine bigMapView::teachTwoLevel() {
     co_await nextFrame();
-    teachManager& teacher = *teachManager::instance;
-    if (profile().m_NextGqNum != 2 || m_seleGqView->shown() || !teacher.m_teachGm) co_return;
+    if (profile().m_NextGqNum != 2 || m_seleGqView->shown() || !tutor().m_teachGm) co_return;
     // A lesson of the map's own would be left half told, with its guide on the screen for good.
-    if (teacher.m_curIndex != -1) co_return;
+    if (tutor().m_curIndex != -1) co_return;
     if (secondLevelPointer_) secondLevelPointer_->destroy();
-    secondLevelPointer_ = instantiate(teacher.m_teachGm, *teacher.m_canvas);
+    secondLevelPointer_ = instantiate(tutor().m_teachGm, *tutor().m_canvas);
     GuidView& guide = *secondLevelPointer_->findBelow<GuidView>();
     for (const Ref<Node>& part : {guide.m_Role, guide.m_tip, guide.mTxtPanel}) part->hide();
-    guide.setTargetObject(m_butPawn->child(0).child(1), *teacher.m_canvas, false);
+    guide.setTargetObject(m_butPawn->child(0).child(1), *tutor().m_canvas, false);
 
-    teacher.m_curGm = secondLevelPointer_;
+    tutor().m_curGm = secondLevelPointer_;
     profile().m_teachStep.at(lesson::toppings).isFinsh = false;
-    teacher.m_curStep = lesson::toppings;
-    teacher.m_teachNum = 0;
+    tutor().m_curStep = lesson::toppings;
+    tutor().m_teachNum = 0;
 }
 
 void bigMapView::onBigLuValue() {

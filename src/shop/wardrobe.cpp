@@ -44,7 +44,7 @@ daojuType currencyOf(const clothProp& costume) {
 }
 
 void completeLesson(int subStep) {
-    if (teachManager::instance->at(lesson::costumes, subStep)) teachManager::instance->clickTeach();
+    if (tutor().at(lesson::costumes, subStep)) tutor().clickTeach();
 }
 
 }  // namespace
@@ -55,10 +55,9 @@ void clothView::onStart() {
     refreshSlots();
     select(slotOf(profile().m_equipCloth));
 
-    teachManager& teacher = *teachManager::instance;
-    if (teacher.m_curStep == lesson::costumes && !owns(CLOTHTYPR_BQM)) {
-        teacher.isShowTeachPan = true;
-        teacher.isCompleete = false;
+    if (tutor().m_curStep == lesson::costumes && !owns(CLOTHTYPR_BQM)) {
+        tutor().isShowTeachPan = true;
+        tutor().isCompleete = false;
     }
 }
 

@@ -27,9 +27,7 @@ float handAngle(Vec2 fingertip) {
 std::optional<Vec2> bubblePlace(rolePos side, tipPos tip) {
     const bool left = side == ROLEPOS_ZUO;
     if (left != (tip == TIPPOS_ZUOSHANG || tip == TIPPOS_ZUOXIA)) return std::nullopt;
-    const auto at = [](int step, int subStep) {
-        return teachManager::instance && teachManager::instance->at(step, subStep);
-    };
+    const auto at = [](int step, int subStep) { return teachManager::instance && tutor().at(step, subStep); };
     if (at(lesson::pepperSauce, 0)) return left ? Vec2(-44, -58) : Vec2(147, -58);
     if (at(lesson::combo, 1) && left) return Vec2(-160, 133);
     if (at(lesson::upgrade, 0) && tip == ROLEPOS_YOUXIA) return Vec2(131, 95);
@@ -131,7 +129,7 @@ void GuidView::setHideArrow() {
 }
 
 void GuidView::click() {
-    teachManager::instance->addSteNum();
+    tutor().addSteNum();
 }
 
 void GuidView::hideClick(bool val) {

@@ -219,7 +219,7 @@ void teachManager::OnPointDown() {
 }
 
 void skipTeach::keySkipTeach() {
-    teachManager::instance->clickTeach();
+    tutor().clickTeach();
     // The button calls only components that are alive.
     expire();
 }

@@ -116,6 +116,11 @@ private:
     void awaitNextGuide();
 };
 
+/// The director of the open scene.
+inline teachManager& tutor() {
+    return *teachManager::instance;
+}
+
 /// Lets a button of the scene complete the current event sub-step, once.
 class skipTeach : public Component {
 public:

@@ -30,8 +30,7 @@ const Role* roleOf(int dish) {
 }  // namespace
 
 void teachFood::onFrame() {
-    if (m_FoodId == withChips && teachManager::instance->m_teachNum == sprinkledSubStep)
-        foodItem->child(chipsLayer).show();
+    if (m_FoodId == withChips && tutor().m_teachNum == sprinkledSubStep) foodItem->child(chipsLayer).show();
 }
 
 bool teachFood::checkTeachIsComplete() const {
@@ -40,11 +39,10 @@ bool teachFood::checkTeachIsComplete() const {
 }
 
 void teachFood::Click() {
-    teachManager& director = *teachManager::instance;
     if (isLeaving_) return;
-    if (m_FoodId == kiwi && director.m_teachNum != kiwiSpareSubStep && director.m_curStep != lesson::discarding) return;
+    if (m_FoodId == kiwi && tutor().m_teachNum != kiwiSpareSubStep && tutor().m_curStep != lesson::discarding) return;
     const Role* role = roleOf(m_FoodId);
-    if (role && director.at(role->step, role->subStep)) iscomptTeach |= director.addSteNumTwo();
+    if (role && tutor().at(role->step, role->subStep)) iscomptTeach |= tutor().addSteNumTwo();
     iscomptTeach = iscomptTeach || checkTeachIsComplete();
     if (!iscomptTeach) return;
     if (m_FoodId == kiwi) flyToBin();

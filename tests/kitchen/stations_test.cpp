@@ -8,6 +8,7 @@
 #include "kitchen/sauce_machine.hpp"
 #include "kitchen/upgrades.hpp"
 #include "kitchen_test.hpp"
+#include "tutorial/tutorial_director.hpp"
 
 namespace {
 
@@ -201,10 +202,10 @@ TEST_F(Stations, IgnoreTapsThatComeBeforeTheTutorialAsksForThem) {
     for (const auto& [level, station, step, allowed, signOfWork] : cases) {
         open({.level = level});
         game.step();
-        kitchen::tutor().m_curStep = step;
-        kitchen::tutor().isCompleete = false;
+        tutor().m_curStep = step;
+        tutor().isCompleete = false;
         for (const int subStep : {allowed - 1, allowed}) {
-            kitchen::tutor().m_teachNum = subStep;
+            tutor().m_teachNum = subStep;
             game.tap(station);
             game.wait(0.3);
             EXPECT_EQ(game.visible(signOfWork), subStep == allowed) << "step " << step << ", sub-step " << subStep;
