@@ -20,7 +20,6 @@ void addFailPanel(Node& canvas, cantingView& view, djDes& descriptions);
 void addSuccessPanel(Node& canvas, canting& level, cantingView& view);
 void addBoosterDescriptions(Node& canvas, djDes& descriptions);
 void addPausePanel(Node& canvas, cantingView& view);
-void addExitDialog(Node& canvas, cantingView& view);
 
 /// The pages of the booster descriptions.
 inline constexpr daojuType describedBoosters[] = {DAOJU_ADDTIME, DAOJU_ADDMAN, DAOJU_KUAISHU, DAOJU_BUHU};

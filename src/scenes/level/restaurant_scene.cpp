@@ -4,6 +4,7 @@
 #include "level/booster_descriptions.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_view.hpp"
+#include "scenes/kit/questions.hpp"
 #include "scenes/kitchen/kitchen.hpp"
 #include "scenes/level/parts.hpp"
 #include "scenes/shop/shop.hpp"
@@ -49,7 +50,7 @@ void buildRestaurant(Scene& scene, const Theme& theme) {
     addSuccessPanel(canvas, level, view);
     addBoosterDescriptions(canvas, descriptions);
     addPausePanel(canvas, view);
-    addExitDialog(canvas, view);
+    ui::exitDialog(canvas, view);
     addRewardPresenter(canvas, canvas, true);
 }
 

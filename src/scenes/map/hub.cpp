@@ -102,12 +102,3 @@ Node& addHub(Node& root, bigMapView& map, upgradeView& upgrades) {
     addMenu(hud, map);
     return hud;
 }
-
-void addExitDialog(Node& root, bigMapView& map) {
-    const auto [dialog, body] = ui::dialog(root, "exit", {.title = key_tishi, .size = {420, 250}});
-    ui::label(body, "question", {.key = key_tuichuyouxi, .at = {0, 22}, .size = {340, 70}, .fontSize = 28});
-    ui::button(body, "yes", {.key = key_tuichu, .at = {-88, -62}, .look = ui::Look::Red})
-        .onTap(map, &bigMapView::sureExitPancel);
-    ui::button(body, "no", {.key = key_jixuyouxi, .at = {88, -62}}).onTap(map, &bigMapView::cancelExitPancel);
-    map.m_exitView = dialog.hide();
-}

@@ -15,7 +15,6 @@ void addLevelPanels(Node& root, bigMapView& map);
 /// The popups that tell why a level or a restaurant cannot be played yet.
 void addGatePopups(Node& root, bigMapView& map);
 void addCeremony(Node& root, bigMapView& map);
-void addExitDialog(Node& root, bigMapView& map);
 
 // The pages of the upgrade window.
 void addIngredientsPage(Node& body, upgradeView& upgrades);

@@ -4,6 +4,7 @@
 #include "framework/services/audio_manager.hpp"
 #include "map/upgrade_window.hpp"
 #include "map/world_map.hpp"
+#include "scenes/kit/questions.hpp"
 #include "scenes/map/map_parts.hpp"
 #include "scenes/rewards/rewards.hpp"
 #include "scenes/shop/shop.hpp"
@@ -24,7 +25,7 @@ MapScreen addMapScreen(Node& canvas) {
     addGatePopups(root, map);
     Node& popups = ui::screen(root, "popups");
     addCeremony(root, map);
-    addExitDialog(root, map);
+    ui::exitDialog(root, map);
     map.m_touchShield = ui::dim(root, "touchShield", 0).hide();
 
     Node& menu = *map.m_MenuTip;
@@ -53,5 +54,7 @@ void buildMapScene(Scene& scene) {
 }  // namespace
 
 SceneDefinition mapScene() {
-    return {.build = buildMapScene, .atlases = {"ui", "map", "chef", "shop", "rewards", "tiles", "parlour_tiles", "steak_tiles", "seafood_tiles", "sushi_tiles"}};
+    return {.build = buildMapScene,
+            .atlases = {"ui", "map", "chef", "shop", "rewards", "tiles", "parlour_tiles", "steak_tiles",
+                        "seafood_tiles", "sushi_tiles"}};
 }

@@ -1,4 +1,5 @@
 #include "level/level_view.hpp"
+#include "scenes/kit/questions.hpp"
 #include "scenes/level/parts.hpp"
 
 namespace {
@@ -26,19 +27,12 @@ Node& addSwitch(Node& body, const char* name, float x, cantingView& view, void (
     return ui::image(button.onTap(view, flip), "off", {.sprite = "UI/level/muted", .at = {0, 2}});
 }
 
-/// The two buttons of a question whose "yes" loses something.
-void addAnswers(Node& panel, cantingView& view, void (cantingView::*yes)(), void (cantingView::*no)()) {
-    const float y = 62 - panel.size().y / 2;
-    ui::button(panel, "yes", {.key = key_tuichu, .at = {-90, y}, .look = Look::Red}).onTap(view, yes);
-    ui::button(panel, "no", {.key = key_jixuyouxi, .at = {90, y}}).onTap(view, no);
-}
-
 void addQuitQuestion(Node& body, cantingView& view) {
     ui::dim(body, "mask").hide();
     Node& tip = ui::panel(body, "tip", {.title = key_areyousure, .size = {440, 270}}).hide();
     ui::icon(tip, "energy", "UI/icon/bolt", {-160, 26}, 64);
     ui::label(tip, "question", {.key = key_tuichusunshitili, .at = {32, 26}, .size = {320, 90}});
-    addAnswers(tip, view, &cantingView::deletePower, &cantingView::closePowerTip);
+    ui::leaveOrStay(tip, view, &cantingView::deletePower, &cantingView::closePowerTip);
 }
 
 }  // namespace
@@ -58,11 +52,4 @@ void addPausePanel(Node& canvas, cantingView& view) {
     ui::button(body, "continue", {.key = key_jixuyouxi, .at = {140, -138}, .size = {188, 60}})
         .onTap(view, &cantingView::closePausePancel);
     addQuitQuestion(body, view);
-}
-
-void addExitDialog(Node& canvas, cantingView& view) {
-    const auto [root, body] = ui::dialog(canvas, "exit", {.title = key_tishi, .size = {420, 240}});
-    ui::label(body, "question", {.key = key_tuichuyouxi, .at = {0, 26}, .size = {360, 70}, .fontSize = 28});
-    addAnswers(body, view, &cantingView::sureExitPancel, &cantingView::cancelExitPancel);
-    view.m_exitView = root.hide();
 }
