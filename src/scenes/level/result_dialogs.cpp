@@ -4,7 +4,6 @@
 #include "level/level_controller.hpp"
 #include "level/level_view.hpp"
 #include "scenes/level/parts.hpp"
-#include "scenes/tutorial/guide.hpp"
 
 namespace {
 
@@ -15,49 +14,6 @@ const Vec2 resultSize{660, 430};
 const Vec2 chefPlace{-214, -122};
 constexpr float contentX = 96;  // the middle of what stands beside the chef
 constexpr float buttonsY = -158;
-
-struct Offer {
-    const char* name;
-    TextKey_Idx title, question;
-    daojuType booster;
-    const char *byBooster, *byVideo;
-};
-
-void addOffer(Node& root, cantingView& view, const Offer& offer) {
-    Node& panel = ui::panel(root, offer.name, {.title = offer.title, .size = {500, 400}}).hide();
-    ui::label(panel, "question", {.key = offer.question, .at = {0, 122}, .size = {440, 34}, .fontSize = 26});
-    ui::rays(panel, "rays", {0, 30}, 190);
-    Node& icon = ui::icon(panel, "icon", qzt::Globle::getIconPathByItemType(offer.booster), {0, 30}, 112);
-    // Well away from the icon's plus, with which the figure would read as a gain.
-    ui::label(icon, "num", {.text = "1", .at = {148, 4}, .fontSize = 30});
-    ui::label(icon, "caption",
-              {.text = localised("Booster cost", "消耗道具"), .at = {148, 32}, .fontSize = 20, .ink = Ink::Heading});
-
-    const Vec2 size{196, 62};
-    ui::label(panel, "byVideo", {.text = offer.byVideo, .at = {-108, -76}, .fontSize = 24, .ink = Ink::Heading});
-    ui::button(panel, "watch",
-               {.key = key_mianfeifuhuo, .at = {-108, -128}, .size = size, .look = Look::Blue, .icon = ui::videoMark})
-        .onTap(view, &cantingView::watchAddDj);
-    ui::label(panel, "byBooster", {.text = offer.byBooster, .at = {108, -76}, .fontSize = 24, .ink = Ink::Heading});
-    ui::button(panel, "use", {.key = key_use, .at = {108, -128}, .size = size, .icon = icon.image().spriteName()})
-        .onTap(view, &cantingView::useFuhuoDj, true);
-    ui::button(panel, "buy", {.key = key_goumai, .at = {108, -128}, .size = size, .icon = "UI/icon/shop"})
-        .onTap(view, &cantingView::butFuHuo);
-    ui::closeButton(panel, "giveUp").onTap(view, &cantingView::closeFuHuo);
-}
-
-Node& buildStopRulePopup(Node& parent) {
-    Node& popup = ui::screen(parent, "highlight");
-    addSpotlight(popup);
-    ui::rig(popup, "role", {.rig = "chef", .at = {-250, -315}});
-    Node& speech = ui::group(popup, "imgtxtbg", {.at = {90, -70}});
-    Node& bubble = ui::image(speech, "Image", {.sprite = "UI/kit/bubble", .size = {440, 150}});
-    ui::label(bubble, "Text", {.at = {0, 18}, .size = {400, 80}, .fontSize = 30});
-    ui::label(bubble, "hint",
-              {.text = localised("Tap to continue", "点击继续"), .at = {0, -44}, .fontSize = 18, .ink = Ink::Heading});
-    ui::image(bubble, "tail", {.sprite = "UI/kit/bubble_tail", .at = {-225, -30}});
-    return popup;
-}
 
 /// An icon with its figure, child 0, to the right.
 Node& addFigure(Node& parent, std::string name, std::string sprite, Vec2 at, float textWidth) {
@@ -177,24 +133,6 @@ void addFailButtons(Node& body, cantingView& view) {
 }
 
 }  // namespace
-
-void addReviveOffer(Node& canvas, cantingView& view) {
-    Node& root = ui::dim(canvas, "revive").hide();
-    view.m_fuhuOPancel = root;
-    addOffer(root, view,
-             {"time", key_shijianbuzu, key_xiangyaoewaide30miaoshijian, DAOJU_ADDTIME,
-              isChinese() ? "+30秒" : "+30 seconds", isChinese() ? "+15秒" : "+15 seconds"});
-    addOffer(root, view,
-             {"num", key_kerenbuzu, key_xiangyaoewaidekeren, DAOJU_ADDMAN, isChinese() ? "+3位客人" : "+3 customers",
-              isChinese() ? "+2位客人" : "+2 customers"});
-}
-
-void addStopRulePopup(Node& canvas, cantingView& view) {
-    view.m_showTipFail = ui::screen(canvas, "stopRule").hide();
-    // The highlight lets touches through its hole, and nothing under it may be used any more.
-    view.m_showTipFail->onTap(view, &cantingView::hideFailTip);
-    view.failTip = buildStopRulePopup;
-}
 
 void addFailPanel(Node& canvas, cantingView& view, djDes& descriptions) {
     Node& root = ui::dim(canvas, "fail").hide();

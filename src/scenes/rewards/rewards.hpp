@@ -1,6 +1,7 @@
 #pragma once
 
 class Node;
+class dailyReportView;
 struct MapScreen;
 
 // The reward screens of the world map. They need the atlas "rewards", and their parent is the map's root object.
@@ -12,5 +13,9 @@ Node& buildAchievements(Node& map);
 Node& buildDailyTasks(Node& map);
 Node& buildGiftCode(Node& map);
 
-/// Hands the screens above to the map and its currency bar, and adds the sign-in and settings panels.
+// These two are built with the map, and wait hidden.
+void addCalendar(Node& parent, dailyReportView& view);
+void addSettings(Node& parent, dailyReportView& view);
+
+/// Hands all of the above to the map and its currency bar.
 void addRewards(const MapScreen& screen);
