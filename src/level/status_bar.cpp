@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include "engine/engine.hpp"
 #include "engine/rig.hpp"
 #include "engine/tween.hpp"
@@ -10,6 +8,7 @@
 #include "framework/services/analytics.hpp"
 #include "framework/services/audio_manager.hpp"
 #include "framework/widgets/custom_text.hpp"
+#include "framework/widgets/reward_display.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_view.hpp"
 #include "level/stage_icons.hpp"
@@ -51,7 +50,7 @@ void cantingView::refreshData() {
 }
 
 std::string cantingView::goalProgress() {
-    return fmt::format("{}/{}", std::max(canting::instance->m_curTargetNum, 0), canting::instance->m_gqTargetNum);
+    return progressText(std::max(canting::instance->m_curTargetNum, 0), canting::instance->m_gqTargetNum);
 }
 
 void cantingView::showLimit() {

@@ -12,7 +12,7 @@ Node& addPage(djDes& descriptions, daojuType booster, TextKey_Idx effect) {
     ui::icon(page, "icon", qzt::Globle::getIconPathByItemType(booster), {-140, 22}, 104);
     ui::label(page, "effect", {.key = effect, .at = {0, -94}, .size = {400, 50}, .fontSize = 26});
     ui::closeButton(page).onTap(descriptions, &djDes::closeView);
-    return ui::image(page, "stage", {.sprite = "UI/kit/card", .at = {68, 22}, .size = {256, 150}});
+    return ui::card(page, "stage", {68, 22}, {256, 150});
 }
 
 void addGain(Node& stage, const char* limitIcon, const char* gain, Ref<Node>& picture, Ref<Label>& number) {

@@ -29,7 +29,7 @@ Node& addFigure(Node& parent, std::string name, std::string sprite, Vec2 at, flo
 
 /// A line of the bill: child 0 is its figure.
 void addBillLine(Node& bill, const char* name, TextKey_Idx caption, const char* sprite, float y) {
-    Node& line = ui::image(bill, name, {.sprite = "UI/kit/card_light", .at = {0, y}, .size = {380, 52}});
+    Node& line = ui::card(bill, name, {0, y}, {380, 52}, "UI/kit/card_light");
     ui::label(line, "num", {.at = {120, 1}, .size = {100, 36}, .fontSize = 28, .align = Align::Right});
     ui::icon(line, "icon", sprite, {-156, 1}, 36);
     ui::label(line, "caption", {.key = caption, .at = {-34, 1}, .size = {190, 32}, .align = Align::Left});
@@ -39,7 +39,7 @@ void addBill(Node& body) {
     Node& bill = ui::group(body, "rewardDes", {.at = {contentX, 0}});
     addBillLine(bill, "order", key_wanchengdingdan, "UI/icon/plate", 126);
     addBillLine(bill, "combo", key_lianjijiangli, "UI/icon/combo", 68);
-    Node& total = ui::image(bill, "reward", {.sprite = "UI/kit/card_gold", .at = {0, -20}, .size = {380, 108}});
+    Node& total = ui::card(bill, "reward", {0, -20}, {380, 108}, "UI/kit/card_gold");
     Node& prizes = ui::row(total, "prizes", {.at = {-44, -14}, .cellSize = {160, 46}});
     addFigure(prizes, "coin", incoType::coinIco, {0, 0}, 100);
     addFigure(prizes, "other", incoType::rmbIco, {0, 0}, 80).hide();
@@ -139,9 +139,9 @@ void addFailPanel(Node& canvas, cantingView& view, djDes& descriptions) {
     view.m_gameFail = root;
     Node& body = ui::panel(root, "data", {.title = key_shibaile, .at = {0, -10}, .size = resultSize});
     ui::rig(root, "gloom", {.rig = "fx_smoke", .clip = "animation", .at = chefPlace + Vec2(0, 240)}).hide();
-    ui::rig(body, "role", {.rig = "chef", .at = chefPlace - Vec2(0, 50), .scale = 0.95f});
+    ui::chef(body, "role", {.at = chefPlace - Vec2(0, 50), .scale = 0.95f});
 
-    ui::image(body, "tray", {.sprite = "UI/kit/card", .at = {contentX, 90}, .size = {380, 126}});
+    ui::card(body, "tray", {contentX, 90}, {380, 126});
     Node& cells = ui::row(body, "getReward", {.at = {contentX, 110}, .cellSize = {112, 60}});
     for (const char* name : {"target", "limit", "stop"}) {
         ui::label(ui::icon(cells, name, "", {0, 0}, 60).hide(), "num",
@@ -157,7 +157,7 @@ void addSuccessPanel(Node& canvas, canting& level, cantingView& view) {
     Node& body = ui::panel(root, "data",
                            {.titleText = localised("Stage Complete", "过关啦"), .at = {0, -44}, .size = resultSize});
     ui::rays(body, "rays", chefPlace + Vec2(0, 150), 230);
-    ui::rig(body, "role", {.rig = "chef", .at = chefPlace, .scale = 0.85f});
+    ui::chef(body, "role", {.at = chefPlace, .scale = 0.85f});
     addBill(body);
     addSuccessButtons(body, level, view);
     addSuccessExtras(body, view);

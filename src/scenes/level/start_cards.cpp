@@ -34,7 +34,7 @@ Node& addCard(Node& card, float height, float goalY) {
 }
 
 void addConditions(Node& panel) {
-    ui::image(panel, "tray", {.sprite = "UI/kit/card", .at = {0, -88}, .size = {360, 122}});
+    ui::card(panel, "tray", {0, -88}, {360, 122});
     Node& row = ui::row(panel, "stop", {.at = {0, -62}, .cellSize = {164, 54}});
     Node& limit = ui::icon(row, "limit", "", {0, 0}, 54).hide();
     ui::label(limit, "num", {.at = {0, -52}, .fontSize = 32});
@@ -53,5 +53,5 @@ void addStartSequence(Node& canvas, cantingView& view) {
     view.m_startTipSmall = ui::group(intro, "smallCard", {.at = aboveScreen}).hide();
     addCard(*view.m_startTipSmall, 226, 14);
 
-    view.m_tarRole = ui::rig(intro, "chef", {.rig = "chef", .at = {-750, -237}}).rig();
+    view.m_tarRole = ui::chef(intro, "chef", {.at = {-750, -237}}).rig();
 }

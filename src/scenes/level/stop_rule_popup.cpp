@@ -9,7 +9,7 @@ using ui::Ink;
 Node& buildStopRulePopup(Node& parent) {
     Node& popup = ui::screen(parent, "highlight");
     addSpotlight(popup);
-    ui::rig(popup, "role", {.rig = "chef", .at = {-250, -315}});
+    ui::chef(popup, "role", {.at = {-250, -315}});
     Node& speech = ui::group(popup, "imgtxtbg", {.at = {90, -70}});
     Node& bubble = ui::image(speech, "Image", {.sprite = "UI/kit/bubble", .size = {440, 150}});
     ui::label(bubble, "Text", {.at = {0, 18}, .size = {400, 80}, .fontSize = 30});

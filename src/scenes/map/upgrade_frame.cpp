@@ -10,8 +10,8 @@ using ui::Ink;
 
 Node& addSwitchButton(Node& body, upgradeView& upgrades, int restaurant) {
     const Vec2 size{104, 96};
-    Node& button = ui::image(body, "restaurant" + std::to_string(restaurant),
-                             {.sprite = "UI/kit/card_light", .at = {-412, 270 - 107 * restaurant}, .size = size});
+    Node& button = ui::card(body, "restaurant" + std::to_string(restaurant), {-412, 270 - 107 * restaurant}, size,
+                            "UI/kit/card_light");
     ui::image(button, "sele", {.sprite = "UI/kit/card_gold", .size = size});
     ui::icon(button, "picture", restaurantPicture(restaurant, 1), {0, 1}, 104);
     ui::icon(button, "lock", "UI/icon/lock", {28, -22}, 44);

@@ -16,7 +16,7 @@ void addStars(Node& parent, Vec2 at, float size) {
 }
 
 void addTile(Node& grid, upgradeView& upgrades, UpgradeItem item, Vec2 at, Vec2 size) {
-    Node& tile = ui::image(grid, std::to_string(item.id), {.sprite = "UI/kit/card_light", .at = at, .size = size});
+    Node& tile = ui::card(grid, std::to_string(item.id), at, size, "UI/kit/card_light");
     tile.onTap(upgrades, &upgradeView::tapTile, item).get<Button>().sinksWhenHeld = true;
     ui::image(tile, "sele", {.sprite = "UI/kit/card_gold", .size = size});
     Node& picture = ui::image(tile, "panzi", {.at = {0, 15}, .size = size - Vec2(40, 46), .keepAspect = true});
@@ -50,7 +50,7 @@ Node& addGrid(Node& page, upgradeView& upgrades, ItemKind kind, int columns) {
 }
 
 Node& addDetail(Node& page) {
-    Node& detail = ui::image(page, "detail", {.sprite = "UI/kit/card_light", .at = detailPlace, .size = {316, 366}});
+    Node& detail = ui::card(page, "detail", detailPlace, {316, 366}, "UI/kit/card_light");
     ui::label(detail, "name", {.at = {0, 154}, .size = {280, 36}, .fontSize = 28});
     Node& picture =
         ui::image(detail, "foodIm", {.sprite = "UI/kit/glow", .at = {0, 84}, .size = {220, 140}, .color = ui::gold});

@@ -16,7 +16,7 @@ constexpr Perk perks[] = {{"time", "UI/icon/heart", key_dengdaishijian},
                           {"chucun", "UI/icon/chest", key_jinbichuliang}};
 
 Node& addSheet(Node& parent, std::string name, TextKey_Idx heading, Vec2 at, Vec2 size) {
-    Node& sheet = ui::image(parent, std::move(name), {.sprite = "UI/kit/card_light", .at = at, .size = size});
+    Node& sheet = ui::card(parent, std::move(name), at, size, "UI/kit/card_light");
     ui::label(
         sheet, "heading",
         {.key = heading, .at = {0, size.y / 2 - 23}, .size = {size.x - 40, 30}, .fontSize = 23, .ink = Ink::Heading});

@@ -61,7 +61,7 @@ void addEnergyClock(Node& body, moneyOrPowerView& bar) {
 }
 
 Node& addEnergyOffer(Node& body, const char* name, float x, const std::string& amount, ui::ButtonOptions button) {
-    Node& card = ui::image(body, name, {.sprite = "UI/kit/card", .at = {x, -74}, .size = {204, 160}});
+    Node& card = ui::card(body, name, {x, -74}, {204, 160});
     ui::icon(card, "bolt", "UI/icon/bolt", {-50, 34}, 60);
     ui::label(card, "amount",
               {.text = amount, .at = {34, 34}, .size = {104, 44}, .fontSize = 34, .ink = ui::Ink::Light});

@@ -86,7 +86,7 @@ Node& buildGiftPack(Node& parent, const Pack& pack) {
 
 Node& buildChristmasPack(Node& parent) {
     const Offer offer = addPack(parent, packs[4]);
-    Node& card = ui::image(offer.body, "contents", {.sprite = "UI/kit/card", .at = {contentX, 42}, .size = {384, 220}});
+    Node& card = ui::card(offer.body, "contents", {contentX, 42}, {384, 220});
     ui::chef(
         card, "chef",
         {.skin = chefSkin(CLOTHTYPR_SHENGDAOFU), .clip = "wave", .at = {-122, -98}, .scale = 0.64f, .unscaled = true});

@@ -18,7 +18,7 @@ ui::GroupOptions cardPlace(int index, int count, float y, float height, float wi
 }
 
 Node& addCard(Node& shelf, std::string name, const char* sprite, const ui::GroupOptions& place) {
-    return ui::image(shelf, std::move(name), {.sprite = sprite, .at = place.at, .size = place.size});
+    return ui::card(shelf, std::move(name), place.at, place.size, sprite);
 }
 
 ui::ButtonOptions tabButton(const Node& card, std::string text, std::string icon) {

@@ -60,8 +60,7 @@ void addRoom(Node& root, clothView& view) {
     }
     ui::image(room, "alcove", {.sprite = "UI/cloth/alcove", .at = {stageX + 4, 43}});
     ui::image(room, "podium", {.sprite = "UI/cloth/podium", .at = {stageX + 4, -203}});
-    view.m_role =
-        ui::rig(room, "chef", {.rig = "chef", .at = {stageX + 4, -190}, .scale = 1.1f, .unscaled = true}).rig();
+    view.m_role = ui::chef(room, "chef", {.at = {stageX + 4, -190}, .scale = 1.1f, .unscaled = true}).rig();
 }
 
 void addTopBar(Node& root, clothView& view) {
