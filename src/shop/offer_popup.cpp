@@ -27,7 +27,8 @@ void showForLanguage(Node& english, Node& chinese) {
 void libaoView::onCreate() {
     if (id == libao_PINGLUN) analytics().customMsg("pinglun_", "zhanshi");
     const bool keepsTip = id == libao_PINGLUN || id == libao_XINCHUNLIBAO || id == libao_FENXIANG;
-    if (!keepsTip && (profile().isChongqian || profile().m_curGqNuM <= lastLevelWithoutTip)) panel().child("tip").hide();
+    if (!keepsTip && (profile().isChongqian || profile().m_curGqNuM <= lastLevelWithoutTip))
+        panel().child("tip").hide();
     if (id == libao_FENXIANG) showForLanguage(panel().child("en"), panel().child("ch"));
     playClick();
     profile().saveFile();

@@ -96,4 +96,5 @@ TEST_P(Drawing, AtlasPagesComeAndGoWithTheirScene) {
     EXPECT_EQ(textures.atlasBytes(), alone);
 }
 
-INSTANTIATE_TEST_SUITE_P(On, Drawing, testing::Values("opengl", "software"), [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(On, Drawing, testing::Values("opengl", "software"),
+                         [](const auto& test) { return test.param; });

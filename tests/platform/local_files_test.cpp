@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "platform/stand_ins/file_analytics.hpp"
 #include "platform/desktop/file_stored_settings.hpp"
 #include "platform/desktop/system_clock.hpp"
+#include "platform/stand_ins/file_analytics.hpp"
 #include "playtest/driver/temp_folder.hpp"
 
 using namespace platform;

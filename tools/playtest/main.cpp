@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
     program.require_subcommand(1)->fallthrough();
     addFlags(program, flags);
     const Command commands[] = {
-        addScriptCommand(program), addStagesCommand(program),  addDraftCommand(program),
-        addMonkeyCommand(program), addBenchCommand(program), addGalleryCommand(program), addCampaignCommand(program),
+        addScriptCommand(program), addStagesCommand(program),  addDraftCommand(program),    addMonkeyCommand(program),
+        addBenchCommand(program),  addGalleryCommand(program), addCampaignCommand(program),
     };
     if (const auto exitCode = platform::parseCommandLine(program, argc, argv)) return *exitCode;
 

@@ -72,7 +72,8 @@ tangliaoji& addKettle(Node& kitchen, shicaiType stock, float x, Node& plates) {
 }
 
 void addJuicer(Node& kitchen) {
-    ui::image(kitchen, "juicerStand", {.sprite = "UI/kit/card_light", .at = {-420, -144}, .size = {160, 106}, .color = Color::hex(0xa9c4dc)});
+    ui::image(kitchen, "juicerStand",
+              {.sprite = "UI/kit/card_light", .at = {-420, -144}, .size = {160, 106}, .color = Color::hex(0xa9c4dc)});
     Node& node = ui::group(kitchen, "juicer", {.at = {-420, -70}, .size = {170, 96}});
     for (int level = 1; level <= maxUpgradeLevel; ++level) {
         const std::string look = std::to_string(level);

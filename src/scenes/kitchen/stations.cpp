@@ -33,7 +33,8 @@ device& addDispenser(Node& kitchen, shicaiType ingredient, Vec2 at, Node& target
 
 /// Marks a place on a table that an upgrade will open.
 void addLockedPlace(Node& table, Vec2 at) {
-    ui::image(table, "lockedPlace", {.sprite = "UI/kit/circle", .at = at, .size = {74, 48}, .color = Color{}.withAlpha(0.38f)});
+    ui::image(table, "lockedPlace",
+              {.sprite = "UI/kit/circle", .at = at, .size = {74, 48}, .color = Color{}.withAlpha(0.38f)});
     addPadlock(table, at + Vec2(0, 2));
 }
 

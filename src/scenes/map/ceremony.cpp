@@ -18,14 +18,16 @@ void addStage(Node& ceremony) {
     ceremony.image().color = Color::hex(0x47237a);
     ui::image(ceremony, "glow", {.sprite = "UI/kit/glow", .size = {1300, 900}, .color = Color::hex(0xff7ab8)});
     ui::rays(ceremony, "rays", {0, -10}, 860).opacity = 0.8f;
-    const Vec2 stars[] = {{-462, 222}, {-372, 140}, {-306, 244}, {-448, 30}, {330, 232}, {452, 168}, {372, 62}, {462, -54}};
+    const Vec2 stars[] = {{-462, 222}, {-372, 140}, {-306, 244}, {-448, 30},
+                          {330, 232},  {452, 168},  {372, 62},   {462, -54}};
     for (const Vec2 at : stars) {
         ui::image(ceremony, "star", {.sprite = "UI/kit/sparkle", .at = at}).idleMotion =
             IdleMotion{.pulse = 0.35f, .period = 1.4f, .phase = at.y / 100};
     }
     const auto band = [&](const char* name, float top, float depth, Color color) {
-        ui::image(ceremony, name,
-                  {.sprite = "UI/kit/white", .at = {0, top - depth / 2}, .size = {canvasSize.x, depth}, .color = color});
+        ui::image(
+            ceremony, name,
+            {.sprite = "UI/kit/white", .at = {0, top - depth / 2}, .size = {canvasSize.x, depth}, .color = color});
     };
     band("carpet", floorTop, floorDepth, Color::hex(0xb82f4a));
     band("edge", floorTop + 3, 14, ui::brown);

@@ -68,8 +68,9 @@ void addRestaurant(Node& sights, const Island& island, bigMapView& map, upgradeV
     for (int level = 1; level <= maxUpgradeLevel; ++level) {
         Node& look = ui::image(building, "lv" + std::to_string(level),
                                {.sprite = restaurantPicture(restaurant, level), .at = {0, 7}});
-        Node& badge = ui::image(look, "badge",
-                                {.sprite = "UI/kit/button_blue", .at = {badgeXs.at(level - 1), -72}, .size = {84, 48}, .scale = 0.68f});
+        Node& badge = ui::image(
+            look, "badge",
+            {.sprite = "UI/kit/button_blue", .at = {badgeXs.at(level - 1), -72}, .size = {84, 48}, .scale = 0.68f});
         ui::label(badge, "Text",
                   {.text = "lv." + std::to_string(level), .at = {0, 3}, .fontSize = 28, .ink = Ink::Light});
     }

@@ -45,7 +45,8 @@ struct Arguments {
 
     std::vector<double> numbers(std::size_t count) const {
         auto values = tryNumbers(count);
-        if (values.empty()) throw DriverError(count == 1 ? "expected a number" : fmt::format("expected {} numbers", count));
+        if (values.empty())
+            throw DriverError(count == 1 ? "expected a number" : fmt::format("expected {} numbers", count));
         return values;
     }
 
