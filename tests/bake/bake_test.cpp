@@ -71,6 +71,7 @@ protected:
     Rgba pixel(const std::string& name, int x, int y) const {
         const json& sprite = catalogue.at("sprites").at(name);
         const std::string file = catalogue["pages"][sprite["page"].get<int>()]["file"];
+        const std::string bytes = read("out/" + file);
         qoi_desc page{};
         const std::string bytes = read("out/" + file);
         const std::unique_ptr<void, decltype(&free)> data(qoi_decode(bytes.data(), int(bytes.size()), &page, 4), free);
@@ -143,11 +144,11 @@ TEST_F(Bake, AChangeToASharedShapeIsNotHiddenByTheCache) {
 }
 
 TEST_F(Bake, TablesShipAsTheLoaderReadsThem) {
-    ASSERT_TRUE(bake({{"tables/data/teach.csv", "id,des\n1,Tap/Wait|点/等,\n"},
+    ASSERT_TRUE(bake({{"tables/data/teach.csv", "id,des,note\n1,Tap/Wait|点/等,\n"},
                       {"tables/data/common/level.csv", "a\nb\n"},
                       {"tables/data/common/customer.csv", "a\nb\n"}}));
-    EXPECT_EQ(read(baked("texts", "data/en/teach")), "id,des\r1,Tap/Wait,");
-    EXPECT_EQ(read(baked("texts", "data/ch/teach")), "id,des\r1,点/等,");
+    EXPECT_EQ(read(baked("texts", "data/en/teach")), "id,des,note\r1,Tap/Wait,");
+    EXPECT_EQ(read(baked("texts", "data/ch/teach")), "id,des,note\r1,点/等,");
     EXPECT_EQ(read(baked("texts", "data/common/level")), "a\rb");
     EXPECT_EQ(read(baked("texts", "data/common/customer")), "a\nb");
 }
