@@ -71,7 +71,6 @@ protected:
     Rgba pixel(const std::string& name, int x, int y) const {
         const json& sprite = catalogue.at("sprites").at(name);
         const std::string file = catalogue["pages"][sprite["page"].get<int>()]["file"];
-        const std::string bytes = read("out/" + file);
         qoi_desc page{};
         const std::string bytes = read("out/" + file);
         const std::unique_ptr<void, decltype(&free)> data(qoi_decode(bytes.data(), int(bytes.size()), &page, 4), free);

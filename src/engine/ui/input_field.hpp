@@ -19,7 +19,6 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
     void focus();
-    bool focused() const { return focused_; }
 
     void onFrame() override;
     void onDisable() override { focused_ = false; }
