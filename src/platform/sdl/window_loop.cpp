@@ -112,6 +112,12 @@ private:
     bool hasShown_ = false;
 };
 
+// Developers may open another scene first, such as "showcase", to look at it in a real window.
+std::string firstScene() {
+    const char* chosen = SDL_getenv("MARIVEND_SCENE");
+    return chosen && *chosen ? chosen : "Start";
+}
+
 }  // namespace
 
 void playInWindow(const LaunchOptions& options, const std::function<void(Engine&)>& registerScenes,
@@ -134,7 +140,8 @@ void playInWindow(const LaunchOptions& options, const std::function<void(Engine&
                .clock = clock,
                .devices = {&assets->catalogue, &assets->font, &speakers, &display.textures(), std::random_device{}()},
                .registerScenes = registerScenes,
-               .browse = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }});
+               .browse = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; },
+               .firstScene = firstScene()});
     WindowLoop(game, display, speakers).run();
 }
 
