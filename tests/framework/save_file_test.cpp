@@ -8,6 +8,7 @@
 #include "framework/framework_test.hpp"
 #include "framework/profile/save_format.hpp"
 #include "framework/profile/save_store.hpp"
+#include "framework/sample_save.hpp"
 
 using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
 
@@ -44,6 +45,21 @@ TEST_F(SaveFile, ANewPlayerIsSavedWhenTheGameEnds) {
     EXPECT_EQ(profile().m_curRmb, 7);
     EXPECT_EQ(profile().dailyTask, before.dailyTask);
     EXPECT_THAT(game.toasts(), IsEmpty());
+}
+
+TEST_F(SaveFile, AProfileWithEveryFieldSetComesBackWholeAfterARestart) {
+    game.launch();
+    const SavedProfile sample = SampleSave().profile;
+    profile().SavedProfile::operator=(sample);
+    game.restart();
+
+    SavedProfile expected = sample;
+    // Energy comes back and play time runs on while the game is open.
+    expected.m_power = profile().m_power;
+    expected.m_lastPowerTime = profile().m_lastPowerTime;
+    expected.m_curOnlineTime = profile().m_curOnlineTime;
+    EXPECT_TRUE(snapshot() == expected);
+    EXPECT_GT(profile().m_power, sample.m_power);
 }
 
 TEST_F(SaveFile, ADamagedSaveIsKeptAndThePreviousOneTakesItsPlace) {

@@ -1,4 +1,8 @@
+#include <filesystem>
+#include <set>
+
 #include "engine/audio_source.hpp"
+#include "engine/catalogue.hpp"
 #include "framework/debug/file_digest.hpp"
 #include "framework/debug/statistics_writer.hpp"
 #include "framework/framework_test.hpp"
@@ -105,6 +109,20 @@ TEST_F(Services, MusicFollowsItsSwitch) {
     app().isPlayBgMus = true;
     player.playBgMusic();
     EXPECT_THAT(game.takeSounds(), ElementsAre("music_map"));
+}
+
+TEST_F(Services, EveryEffectThatTheGamePlaysHasASoundOfItsOwn) {
+    std::set<std::uintmax_t> sizes;
+    for (const char* name :
+         {"au_Click",   "au_Combo3",  "au_Combo4",   "au_Combo5",       "au_Discard", "au_dress",   "au_Food",
+          "au_FoodBad", "au_FoodGet", "au_FoodOver", "au_Gold",         "au_Gold2",   "au_Good",    "au_Lose",
+          "au_New",     "au_Order",   "au_RedWine",  "au_RedWineQuick", "au_SpinWin", "au_Upgrade", "au_Victory"}) {
+        const std::string file = catalogue().soundFile("audio/" + std::string(name));
+        ASSERT_TRUE(std::filesystem::exists(file)) << name;
+        EXPECT_GT(std::filesystem::file_size(file), 1000u) << name;
+        sizes.insert(std::filesystem::file_size(file));
+    }
+    EXPECT_EQ(sizes.size(), 21u) << "no effect is a copy of another";
 }
 
 TEST_F(Services, DiamondsFallBackIntoThePoolWhichRefillsInANewScene) {
