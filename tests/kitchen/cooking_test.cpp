@@ -78,6 +78,19 @@ const Base bases[]{
 };
 INSTANTIATE_TEST_SUITE_P(Bases, Cooking, testing::ValuesIn(bases), [](const auto& test) { return test.param.name; });
 
+using Costumes = KitchenTest;
+
+TEST_F(Costumes, EachCutsTheCookingTimeByItsOwnSeconds) {
+    for (const auto& [id, costume] : tables().clothData) {
+        SCOPED_TRACE(id);
+        profile().m_equipCloth = id;
+        open({.level = steakLevel});
+        const zhushi& steak = startCooking(FOODTYPE_NIUPAI);
+        EXPECT_NEAR(secondsUntil([&] { return steak.m_curFoodState >= FOOD_STATE_SHU; }),
+                    kitchen::workSeconds(DEVICE_KAOROUJIA) - costume.deleTime, fewFrames);
+    }
+}
+
 struct Order {
     const char* name;
     int level;
