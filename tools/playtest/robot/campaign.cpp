@@ -58,6 +58,8 @@ void Campaign::play() {
     for (const teachItem& step : profile().m_teachStep) {
         if (!step.isFinsh) throw DriverError(fmt::format("step {} of the tutorial was never finished", step.id));
     }
+    // The wardrobe's lesson has the player buy the cap with what the first levels paid.
+    if (!profile().m_clothData.at(CLOTHTYPR_BQM)) throw DriverError("the wardrobe's lesson could not pay for the cap");
 }
 
 bool Campaign::followLesson() {
