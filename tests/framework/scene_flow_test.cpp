@@ -1,3 +1,5 @@
+#include "engine/ui/label.hpp"
+#include "framework/app/loading_screen.hpp"
 #include "framework/framework_test.hpp"
 #include "platform/services.hpp"
 
@@ -40,6 +42,21 @@ TEST_F(SceneFlow, TheSplashLeadsToTheFirstStageAndLaterToTheMapInBothLanguages) 
     EXPECT_THAT(game.text("hint"), testing::EndsWith("。"));
     EXPECT_EQ(load(), "(100/100)");
     EXPECT_EQ(game.scene(), "map");
+}
+
+TEST_F(SceneFlow, EveryHintFitsTheLoadingCardInBothLanguages) {
+    for (const bool chinese : {false, true}) {
+        if (chinese) speakChinese();
+        game.launch();
+        game.until(AllMap::LOADING);
+        asynLoading& loading = *engine().scene().root->findBelow<asynLoading>();
+        EXPECT_EQ(loading.m_DesEn.size(), loading.m_DesCh.size());
+        for (const std::string& hint : chinese ? loading.m_DesCh : loading.m_DesEn) {
+            loading.m_tip->setText(hint);
+            EXPECT_THAT(game.textProblems(), IsEmpty()) << hint;
+        }
+        game.close();
+    }
 }
 
 TEST_F(SceneFlow, OtherPlatformsOfferTheLoginUnlessAnAccountIsStored) {
