@@ -79,6 +79,7 @@ void libaoView::buy(int type) {
 }
 
 void libaoView::hideTransform(Ref<Node> trans) {
+    if (std::exchange(closing_, true)) return;
     playClick();
     closePopup(*trans, popup::offer).ease(Ease::InBack).unscaled();
 }
@@ -88,6 +89,7 @@ void libaoView::shared() {
 }
 
 void libaoView::pinglun() {
+    if (closing_) return;
     androidMethd::Rate();
     analytics().customMsg("pinglun_", "pinglun");
     profile().isPingLun = true;

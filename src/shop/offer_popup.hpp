@@ -30,6 +30,8 @@ public:
 private:
     Node& panel() const { return node().child(0); }
     void showWhetherBought();
+
+    bool closing_ = false;
 };
 
 /// Closes the share popup, and pays the reward for a share when a share service reports one.

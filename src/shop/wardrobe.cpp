@@ -97,6 +97,7 @@ void clothView::pay(const clothProp& costume) {
     if (!paid && !forCoins) playClick();
 
     Node& answer = paid ? *successBuyTips : *needMoneyTip;
+    closing_ = {};
     mask->show();
     popIn(answer.show(), popup::quick).ease(forCoins ? Ease::OutBack : Ease::OutQuad);
 }
@@ -122,11 +123,14 @@ void clothView::clickHide() {
 }
 
 void clothView::hideTransform(Ref<Node> transform) {
+    if (closing_ == transform) return;
+    closing_ = transform;
     playClick();
     popOut(*transform, popup::quick).thenHide().then(*mask, &Node::hide);
 }
 
 void clothView::needMoney() {
+    if (closing_ == needMoneyTip) return;
     hideTransform(needMoneyTip);
     showShop(shopView::boosterTab);
 }

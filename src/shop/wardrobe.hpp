@@ -56,4 +56,5 @@ private:
 
     std::map<int, int> m_clothData;  // the costume of each slot
     bool isRefreshSD = false;        // the Christmas costume may yet arrive from the store
+    Ref<Node> closing_;              // the notice on its way out, which a second tap leaves alone
 };

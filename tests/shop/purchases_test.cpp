@@ -202,6 +202,8 @@ TEST_F(Purchases, RatingAndSharing) {
     launchIn("cloth");
     shopAbout::instace->showPinglun();
     game.tapWhenReady("rating/rate");
+    game.wait(0.05);
+    game.tap("rating/rate");
     game.untilGone("rating");
     EXPECT_EQ(game.journal().ratings, 1);
     EXPECT_TRUE(profile().isPingLun);

@@ -93,6 +93,29 @@ TEST_F(Wardrobe, TheChristmasCostumeComesFromItsPack) {
     EXPECT_EQ(profile().m_curRmb, 99999);
 }
 
+TEST_F(Wardrobe, ANoticeTakesOnlyTheFirstTapOfItsButtons) {
+    launchIn("cloth", 100);
+    const auto clicks = [this] { return std::ranges::count(game.takeSounds(), "au_Click"); };
+    game.tapWhenReady(slotOf(1));
+    game.tap("details/buy");
+    game.wait(0.5);
+    clicks();
+    game.tap("purchased/ok");
+    game.wait(0.05);
+    game.tap("purchased/ok");
+    EXPECT_EQ(clicks(), 1);
+
+    game.tapWhenReady(slotOf(2));
+    game.tap("details/buy");
+    game.wait(0.5);
+    game.tap("needMoney/close");
+    game.wait(0.05);
+    game.tap("needMoney/toShop");
+    game.wait(1);
+    EXPECT_FALSE(game.visible("shop"));
+    EXPECT_TRUE(game.canTap("back"));
+}
+
 TEST_F(Wardrobe, TooLittleMoneyLeadsToTheShop) {
     launchIn("cloth");
     game.tap(slotOf(1));
