@@ -6,7 +6,7 @@
 #include "level/level_controller.hpp"
 #include "playtest/commands/monkey/monkey.hpp"
 #include "playtest/commands/monkey/way_forward.hpp"
-// GUIDE#include "playtest/driver/guide_follower.hpp"
+#include "playtest/driver/guide_follower.hpp"
 #include "playtest/robot/cook.hpp"
 #include "playtest/robot/hand.hpp"
 
@@ -152,7 +152,7 @@ void Monkey::kill() {
 }
 
 void Monkey::obeyGuide() {
-    // GUIDE    if (visibleGuide()) followGuide(game_);
+    if (visibleGuide()) followGuide(game_);
 }
 
 void Monkey::headForStage() {

@@ -7,7 +7,7 @@
 #include "level/level_controller.hpp"
 #include "playtest/commands/monkey/targets.hpp"
 #include "playtest/driver/driver.hpp"
-// GUIDE#include "playtest/driver/guide_follower.hpp"
+#include "playtest/driver/guide_follower.hpp"
 
 namespace {
 
@@ -62,11 +62,11 @@ void findWayForward(Driver& game, Random& random) {
     for (int attempt = 0; attempt < mostTries; ++attempt) {
         game.wait(secondsBetweenTries);
         if (!game.running() || isFreeToPlay(game, random)) return;
-        // GUIDE        if (visibleGuide()) {
-        // GUIDE            followGuide(game);
-        // GUIDE        } else {
-        tapSomethingNew(game, random, tries);
-        // GUIDE        }
+        if (visibleGuide()) {
+            followGuide(game);
+        } else {
+            tapSomethingNew(game, random, tries);
+        }
     }
     throw DriverError("there is no way forward from\n" + game.tree());
 }
