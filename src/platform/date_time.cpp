@@ -88,7 +88,7 @@ DateTime DateTime::date() const {
 }
 
 DateTime DateTime::addSeconds(double seconds) const {
-    constexpr double widestStep = 2.0 * latest;
+    constexpr double widestStep = 2.0 * static_cast<double>(latest);
     const std::int64_t step = std::llround(std::clamp(seconds * microsPerSecond, -widestStep, widestStep));
     DateTime moved;
     moved.microseconds_ = std::clamp<std::int64_t>(microseconds_ + step, 0, latest);
