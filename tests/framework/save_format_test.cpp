@@ -144,6 +144,9 @@ TEST_F(SaveFormat, AValueThatLeadsNowhereIsRefused) {
         [](SavedProfile& p) { p.dailyTask[3].id = 82; },
         [](SavedProfile& p) { p.m_curDailyRewDay = 0; },
         [](SavedProfile& p) { p.m_onLineRewardNum = -1; },
+        [](SavedProfile& p) { p.m_curMoney = -1; },
+        [](SavedProfile& p) { p.m_curRmb = -1; },
+        [](SavedProfile& p) { p.m_daojuNum[4] = -1; },
         [](SavedProfile& p) { p.m_teachStep[2].id = 99; },
     };
     for (const auto& spoil : spoilers) {

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <climits>
+
 #include "framework/data/tables.hpp"
 #include "framework/profile/save_format.hpp"
 
@@ -42,6 +44,13 @@ void checkUpgrades(const SavedProfile& p, const Tables& tables) {
     require(tables.clothData.contains(p.m_equipCloth), "the worn costume");
 }
 
+/// The game never lets a balance fall below zero, so a save with one was damaged or made by hand.
+void checkBelongings(const SavedProfile& p) {
+    requireWithin(p.m_curMoney, 0, INT_MAX, "the coins");
+    requireWithin(p.m_curRmb, 0, INT_MAX, "the diamonds");
+    for (const auto& [kind, count] : p.m_daojuNum) requireWithin(count, 0, INT_MAX, "the count of a booster");
+}
+
 void checkRewards(const SavedProfile& p, const Tables& tables) {
     for (const auto& [key, record] : p.m_achieveList) {
         require(record.id == key && tables.achieveData.contains(key), "the id of an achievement");
@@ -59,6 +68,7 @@ void checkRewards(const SavedProfile& p, const Tables& tables) {
 void checkProfile(const SavedProfile& profile, const Tables& tables) {
     checkLevels(profile, tables);
     checkUpgrades(profile, tables);
+    checkBelongings(profile);
     checkRewards(profile, tables);
     int position = 0;
     for (const teachItem& step : profile.m_teachStep) require(step.id == position++, "the id of a tutorial step");
