@@ -60,6 +60,22 @@ TEST_F(Earnings, TheThirdServeOfAChain) {
     }
 }
 
+TEST_F(Earnings, ADishHandedOutByALessonIsWorthItsComboCoinsAlone) {
+    prepare();
+    for (const bool doublePrice : {false, true}) {
+        profile().m_isUseDaoju[DAOJU_XIAOFEI] = doublePrice;
+        play({.guests = {{.order = {cone, cone, cone}}}});
+        untilSeated();
+        serve();
+        serve();
+        // Neither a plate nor a cone, a glass or a bowl: nothing to price but the third serve of the chain.
+        Node& readyMade = level().node().addChild("readyMade");
+        const int before = level().m_curMoney;
+        ASSERT_TRUE(level().getFood(readyMade, cone));
+        EXPECT_EQ(level().m_curMoney - before, doublePrice ? 8 : 2);
+    }
+}
+
 TEST_F(Earnings, TipsFollowPatienceAndCountTowardsACoinGoal) {
     const struct {
         int tip;
