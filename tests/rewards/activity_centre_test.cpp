@@ -122,6 +122,31 @@ TEST_F(Activities, ASpinIsCountedOnceAndPaysTwiceAtMostInAnyOrder) {
     }
 }
 
+TEST_F(Activities, HammeredPrizeButtonsPayASpinTwiceAtMost) {
+    startOnMap();
+    game.tapWhenReady("hud/wheel");
+    for (bool firstVideoFails : {false, true}) {
+        SCOPED_TRACE(firstVideoFails ? "the first double fails" : "every video plays");
+        const int spins = profile().m_choujiangNum;
+        spin();
+        Goods twice = underPointer();
+        twice.begin()->second *= 2;
+        // The claim and the double share a place, so the later taps of a burst land on the double.
+        if (firstVideoFails) game.setAdverts(platform::AdvertBehaviour::failWhileShown);
+        hammer("prizeTip/btn_get", 6);
+        game.wait(3);
+        game.setAdverts(platform::AdvertBehaviour::play);
+        if (game.visible("prizeTip/btn_double")) hammer("prizeTip/btn_double", 6);
+        game.wait(3);
+        if (game.visible("prizeTip")) hammer("prizeTip/close", 3);
+        game.untilGone("prizeTip");
+        EXPECT_EQ(gained(), twice);
+        EXPECT_EQ(profile().m_choujiangNum, spins + 1);
+        EXPECT_EQ(profile().m_RotateNum, 4 - spins);
+        game.skip(300);
+    }
+}
+
 TEST_F(Activities, FailedVideosNeitherSpinNorDoubleAndATurningWheelStaysOpen) {
     startOnMap();
     game.tapWhenReady("hud/wheel");

@@ -32,9 +32,10 @@ void addFlags(CLI::App& program, PlaytestFlags& flags) {
     program.add_option_function<std::string>(
         "--now", [&](const std::string& text) { readMoment(flags, text); },
         "The calendar at the start: \"YYYY-MM-DD HH:MM:SS\"");
-    program.add_option("--level", flags.level, "With --fresh: the tutorial and all earlier levels are done")
-        ->check(CLI::Range(0, 79))
-        ->needs("--fresh");
+    program
+        .add_option("--level", flags.level,
+                    "With --fresh, or on the save in --data-dir: the tutorial and all earlier levels are done")
+        ->check(CLI::Range(0, 79));
     program.add_option("--scene", flags.scene, "Scene to open once the profile is loaded")->type_name("NAME");
     program
         .add_option_function<std::string>(

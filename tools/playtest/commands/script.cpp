@@ -23,6 +23,9 @@ DriverOptions optionsFor(const PlaytestFlags& flags) {
 }
 
 int play(const PlaytestFlags& flags, std::istream& script) {
+    // A profile made up for a test is never written over the player's own.
+    if (flags.level && !flags.fresh && flags.driver.launch.dataFolder.empty())
+        throw DriverError("--level needs --fresh or --data-dir");
     Driver driver(optionsFor(flags));
     try {
         driver.launch();
