@@ -13,11 +13,18 @@ namespace {
 
 constexpr double longestTrial = 900;
 
-void prepare(Driver& game, const CareerStep& step, bool upgrades) {
+/// The profile holds today's tasks by slot, and counts for any number of them.
+void takeEveryTask() {
+    profile().dailyTask.clear();
+    for (int id = 0; id < dailyTaskCount; ++id) profile().dailyTask[id] = {id, 0, false};
+}
+
+void prepare(Driver& game, const CareerStep& step, const Player& player) {
     const int level = mainLevelOf(step.stage);
     finishTutorial();
     advanceToLevel(level);
-    if (upgrades) {
+    if (player.countsTasks) takeEveryTask();
+    if (player.upgrades) {
         profile().m_foodLev = step.player.m_foodLev;
         profile().m_DeviceLev = step.player.m_DeviceLev;
         profile().m_cantingLevel = step.player.m_cantingLevel;
@@ -52,6 +59,10 @@ Outcome play(Driver& game, const Player& player, std::uint64_t seed) {
         game.untilTrue([&] { return stage.isEnd; });
         outcome.won = true;
     }
+    if (player.countsTasks) {
+        game.wait(1);  // for the likes and tips of the last guests, which come a moment after the end
+        for (const auto& [slot, task] : profile().dailyTask) outcome.taskProgress.at(task.id) = task.target;
+    }
     return outcome;
 }
 
@@ -69,7 +80,7 @@ Outcome playTrial(DriverOptions options, const Tables& data, const CareerStep& s
     try {
         game.launch();
         static_cast<Tables&>(*GameData::instance) = data;
-        prepare(game, step, player.upgrades);
+        prepare(game, step, player);
         const Outcome outcome = play(game, player, options.seed * firstSpecialLevel + step.stage);
         game.close();
         if (!game.errors().empty()) throw DriverError(game.errors().front());

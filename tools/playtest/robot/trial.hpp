@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "playtest/driver/driver.hpp"
@@ -10,7 +11,11 @@
 struct Player {
     std::optional<Pace> pace;  ///< Without one, nothing is ever tapped.
     bool upgrades = true;
+    bool countsTasks = false;  ///< Has every daily task at once, so that one play shows what it does for each.
 };
+
+/// As many as there are daily tasks.
+inline constexpr int dailyTaskCount = DAILYTARGET_FOUR_SELL_WEIZENGTANG + 1;
 
 /// How one play of a stage went.
 struct Outcome {
@@ -20,7 +25,8 @@ struct Outcome {
     int coins = 0;         ///< What a win pays.
     int orders = 0;        ///< Completed.
     float seconds = 0;
-    float leastPatience = 1;  ///< The smallest share of it that anybody was left with.
+    float leastPatience = 1;                         ///< The smallest share of it that anybody was left with.
+    std::array<int, dailyTaskCount> taskProgress{};  ///< By task id, for a player who counts tasks.
 };
 
 /// The tables that the game ships with.
