@@ -125,6 +125,8 @@ public:
     void loadScene(const std::string& name);
     Ref<SceneLoad> loadSceneInBackground(const std::string& name);
     Scene& scene() { return scene_; }
+    /// Lets go of the atlases that a window brought in beyond those its scene lists, once the window is closed.
+    void releaseExtraAtlases();
     /// Lets a node outlive its scene.
     void keep(Node& node);
     /// The parent of the nodes that outlive scenes.

@@ -65,6 +65,10 @@ void Engine::changeScene() {
     gather();
 }
 
+void Engine::releaseExtraAtlases() {
+    if (devices.atlases && scene_.root) devices.atlases->keepOnly(definitionOf(scene_.name).atlases);
+}
+
 void Engine::keep(Node& node) {
     node.setParent(*kept_, Node::Keep::Local);
 }

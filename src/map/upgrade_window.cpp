@@ -1,5 +1,6 @@
 #include "map/upgrade_window.hpp"
 
+#include "engine/engine.hpp"
 #include "engine/tween.hpp"
 #include "framework/app/app_controller.hpp"
 #include "framework/profile/player_manager.hpp"
@@ -44,6 +45,7 @@ void upgradeView::openUpgradeView(int id) {
     if (tutor().at(lesson::upgrade, 0)) tutor().addSteNumTwo();
     if (isShut(id)) return map().showRestaurantStars(id);
 
+    if (id != m_cantingId) engine().releaseExtraAtlases();
     m_cantingId = id;
     m_curfooDId = ItemRange::of(ItemKind::ingredient, id).preselected;
     m_curDeviceIndex = ItemRange::of(ItemKind::appliance, id).preselected;
@@ -80,8 +82,13 @@ void upgradeView::chooseTab() {
 void upgradeView::closeUpgredeView() {
     if (tutor().at(lesson::upgrade, 3) && !tutor().isCompleete) tutor().addSteNumTwo();
     playClick();
-    tween::color(*m_upgradeView, dimmed.withAlpha(0), 0.4f).thenHide();
+    tween::color(*m_upgradeView, dimmed.withAlpha(0), 0.4f).thenHide().then(*this, &upgradeView::closed);
     popOut(m_upgradeView->child(0), 0.35f).ease(Ease::InBack);
+}
+
+// The tiles of a restaurant are brought in when it is first shown, and go again with it or the window.
+void upgradeView::closed() {
+    engine().releaseExtraAtlases();
 }
 
 void upgradeView::showTab(Tab tab) {

@@ -88,6 +88,7 @@ private:
     bigMapView& map() const;
     Node& switchButton(int restaurant) const;
     void showWindow();
+    void closed();
     void chooseTab();
     void showTab(Tab tab);
     void showPopup(Node& popup);

@@ -53,8 +53,7 @@ void buildMapScene(Scene& scene) {
 
 }  // namespace
 
+// The tiles of the four restaurants' upgrades come in with the tab that shows them.
 SceneDefinition mapScene() {
-    return {.build = buildMapScene,
-            .atlases = {"ui", "map", "chef", "shop", "rewards", "tiles", "parlour_tiles", "steak_tiles",
-                        "seafood_tiles", "sushi_tiles"}};
+    return {.build = buildMapScene, .atlases = {"ui", "map", "chef", "shop", "rewards", "tiles"}};
 }

@@ -84,8 +84,22 @@ Launch medianOf(std::vector<Launch> runs) {
     return runs[runs.size() / 2];
 }
 
-/// Goes to and fro between the map and every other scene by way of the loading screen, as a player does.
-/// Gives the memory in use on each return to the map.
+/// Opens the upgrade window on each restaurant's ingredients in turn, and closes it.
+void lookAtEveryUpgrade(BenchGame& game) {
+    game->tap("hud/upgrade");
+    game->wait(1);
+    for (int restaurant = 1; restaurant <= restaurantCount; ++restaurant) {
+        game->tap(fmt::format("upgrades/body/restaurant{}", restaurant));
+        game->tap("upgrades/body/foodTab");
+        game->wait(0.5);
+        game.show(2);
+    }
+    game->tap("upgrades/body/close");
+    game->wait(1);
+}
+
+/// Goes to and fro between the map and every other scene by way of the loading screen, as a player does, and looks
+/// at the upgrades on the way. Gives the memory in use on each return to the map.
 std::vector<double> tour(const DriverOptions& options) {
     const char* const outings[] = {AllMap::BINGJILING, AllMap::NIUPAIDIAN, AllMap::HAIXAIN, AllMap::SHOUSI,
                                    AllMap::CLOTH};
@@ -103,6 +117,7 @@ std::vector<double> tour(const DriverOptions& options) {
         if (which < restaurantCount) chooseStage(firstLevelOf(which + 1) + outing % levelsPerRestaurant);
         visit(outings[which]);
         visit(AllMap::DADITU);
+        if (which == 0) lookAtEveryUpgrade(game);
         inUse.push_back(megabytes(getpid(), "VmRSS"));
     }
     return inUse;
