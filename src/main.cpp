@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "framework/data/game_data.hpp"
 #include "platform/sdl/window_loop.hpp"
 #include "scenes/scene_list.hpp"
 #include "scenes/start/start_scenes.hpp"
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
     if (const auto exitCode = platform::parseCommandLine(commandLine, argc, argv)) return *exitCode;
 
     try {
-        platform::playInWindow(options, registerScenes, startAtlases);
+        platform::playInWindow(options, registerScenes, startAtlases, GameData::readAhead);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "marivend: {}\n", error.what());

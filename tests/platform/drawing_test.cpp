@@ -1,4 +1,7 @@
-#include <SDL_image.h>
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include <memory>
 
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
@@ -34,13 +37,14 @@ protected:
         game.step();
         const std::string file = game.dataFolder() + "/shot.png";
         game.shot(file);
-        const SurfaceHandle loaded(made(IMG_Load(file.c_str()), "no picture"));
-        picture.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        int width = 0, height = 0, channels = 0;
+        picture.reset(stbi_load(file.c_str(), &width, &height, &channels, STBI_rgb));
+        ASSERT_TRUE(picture && width == side && height == side) << "no picture";
     }
 
     std::array<int, 3> colorAt(int x, int y) const {
-        const SDL_Color pixel = static_cast<SDL_Color*>(picture->pixels)[(side / 2 - y) * side + side / 2 + x];
-        return {pixel.r, pixel.g, pixel.b};
+        const unsigned char* pixel = &picture[((side / 2 - y) * side + side / 2 + x) * 3];
+        return {pixel[0], pixel[1], pixel[2]};
     }
 
     static auto about(int red, int green, int blue) {
@@ -48,7 +52,7 @@ protected:
         return testing::ElementsAre(near(red), near(green), near(blue));
     }
 
-    SurfaceHandle picture;
+    std::unique_ptr<unsigned char[], decltype(&stbi_image_free)> picture{nullptr, stbi_image_free};
 };
 
 }  // namespace

@@ -5,10 +5,6 @@
 
 namespace {
 
-std::vector<TableRow> translatedRows(const TextSource& source, const std::string& name) {
-    return TableRow::readAll(source, {localised("data/en/", "data/ch/") + name});
-}
-
 /// Ingredients and appliances are keyed by their position, whatever their id cell says.
 std::map<int, foodUpgrade> readUpgrades(const std::vector<TableRow>& rows) {
     std::map<int, foodUpgrade> table;
@@ -46,6 +42,11 @@ guanqia readStage(const TableRow& row) {
 }
 
 }  // namespace
+
+std::vector<TableRow> Tables::translatedRows(const TextSource& source, const std::string& name) const {
+    const std::string folder = translatedFolder.empty() ? localised("data/en/", "data/ch/") : translatedFolder;
+    return TableRow::readAll(source, {folder + name});
+}
 
 void Tables::loadAll(const TextSource& source) {
     reloadLevelData(source);

@@ -9,6 +9,8 @@
 
 #include "framework/data/records.hpp"
 
+class TableRow;
+
 /// A table that cannot be read. The message names the table, the row and the column.
 struct TableError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -31,7 +33,10 @@ struct Tables {
     std::map<int, clothProp> clothData;              // by costume
     std::vector<shopItem> shopData;                  // by shopType
 
-    /// Reads every table in the game's language. Throws TableError.
+    /// Where the translated tables are read from; when empty, the folder of the game's language.
+    std::string translatedFolder;
+
+    /// Reads every table. Throws TableError.
     void loadAll(const TextSource& source);
 
     void reloadLevelData(const TextSource& source);
@@ -44,4 +49,7 @@ struct Tables {
     void reloadTeachTaskData(const TextSource& source);
     void reloadShopData(const TextSource& source);
     void reloadLevelCustomerData(const TextSource& source);
+
+private:
+    std::vector<TableRow> translatedRows(const TextSource& source, const std::string& name) const;
 };

@@ -1,6 +1,7 @@
 #include "platform/sdl/display.hpp"
 
-#include <SDL_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
 
 #include <cmath>
 #include <glm/common.hpp>
@@ -131,11 +132,14 @@ void Display::present() {
 void Display::savePicture(const std::string& file) {
     const glm::ivec2 size = pixelSize();
     const std::string failure = "cannot write " + file;
-    const SurfaceHandle picture(
-        made(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), failure));
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
-        IMG_SavePNG(picture.get(), file.c_str()) != 0) {
+    constexpr int channels = 3;
+    const int rowBytes = size.x * channels;
+    std::vector<unsigned char> pixels(std::size_t(rowBytes) * size.y);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), rowBytes) != 0) {
         throw std::runtime_error(failure + ": " + SDL_GetError());
+    }
+    if (stbi_write_png(file.c_str(), size.x, size.y, channels, pixels.data(), rowBytes) == 0) {
+        throw std::runtime_error(failure);
     }
 }
 

@@ -36,11 +36,15 @@ private:
 }  // namespace
 
 Speakers::Speakers() {
+    if (!libmixer().handle) {
+        logWarning("playing without sound: {}", dlerror());
+        return;
+    }
     const QuietErrors quiet;
     audio_ = std::make_unique<SdlSystem>(SDL_INIT_AUDIO);
-    open_ = audio_->running() && Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0;
+    open_ = audio_->running() && libmixer().OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0;
     if (open_) {
-        Mix_AllocateChannels(channelCount);
+        libmixer().AllocateChannels(channelCount);
     } else {
         logWarning("playing without sound: {}", SDL_GetError());
     }
@@ -49,37 +53,38 @@ Speakers::Speakers() {
 Speakers::~Speakers() {
     music_.reset();
     effects_ = {};
-    if (open_) Mix_CloseAudio();
-    Mix_Quit();
+    if (open_) libmixer().CloseAudio();
+    if (libmixer().handle) libmixer().Quit();
 }
 
 AudioOutput::Voice Speakers::play(const std::string& file, float volume, bool loop) {
-    const int channel = open_ ? Mix_GroupAvailable(-1) : -1;
+    const int channel = open_ ? libmixer().GroupAvailable(-1) : -1;
     if (channel < 0) return 0;
     auto& sound = effects_.at(channel);
-    sound.reset(Mix_LoadWAV(file.c_str()));
+    sound.reset(libmixer().LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
     if (!sound) {
         logError("cannot read {}: {}", file, SDL_GetError());
         return 0;
     }
-    Mix_Volume(channel, mixerVolume(volume));
-    Mix_PlayChannel(channel, sound.get(), loop ? forever : 0);
+    libmixer().Volume(channel, mixerVolume(volume));
+    libmixer().PlayChannelTimed(channel, sound.get(), loop ? forever : 0, forever);
     return channelVoices_.at(channel) = ++lastVoice_;
 }
 
 AudioOutput::Voice Speakers::playMusic(const std::string& file, float volume) {
     if (!open_) return 0;
-    music_.reset(Mix_LoadMUS(file.c_str()));
-    Mix_VolumeMusic(mixerVolume(volume));
-    if (!music_ || Mix_PlayMusic(music_.get(), forever) != 0) logError("cannot play {}: {}", file, SDL_GetError());
+    music_.reset(libmixer().LoadMUS(file.c_str()));
+    libmixer().VolumeMusic(mixerVolume(volume));
+    if (!music_ || libmixer().PlayMusic(music_.get(), forever) != 0)
+        logError("cannot play {}: {}", file, SDL_GetError());
     return musicVoice_ = ++lastVoice_;
 }
 
 void Speakers::setVolume(Voice voice, float volume) {
     if (voice == 0) return;
-    if (voice == musicVoice_) Mix_VolumeMusic(mixerVolume(volume));
+    if (voice == musicVoice_) libmixer().VolumeMusic(mixerVolume(volume));
     for (int channel = 0; channel < channelCount; ++channel) {
-        if (channelVoices_[channel] == voice) Mix_Volume(channel, mixerVolume(volume));
+        if (channelVoices_[channel] == voice) libmixer().Volume(channel, mixerVolume(volume));
     }
 }
 
@@ -87,18 +92,18 @@ void Speakers::stop(Voice voice) {
     if (voice == 0) return;
     if (voice == musicVoice_) music_.reset();
     for (int channel = 0; channel < channelCount; ++channel) {
-        if (channelVoices_[channel] == voice) Mix_HaltChannel(channel);
+        if (channelVoices_[channel] == voice) libmixer().HaltChannel(channel);
     }
 }
 
 void Speakers::setPaused(bool paused) const {
     if (!open_) return;
     if (paused) {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
+        libmixer().Pause(-1);
+        libmixer().PauseMusic();
     } else {
-        Mix_Resume(-1);
-        Mix_ResumeMusic();
+        libmixer().Resume(-1);
+        libmixer().ResumeMusic();
     }
 }
 

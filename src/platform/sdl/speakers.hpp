@@ -1,13 +1,19 @@
 #pragma once
 
-#include <SDL_mixer.h>
-
 #include <array>
 
 #include "engine/devices.hpp"
 #include "platform/sdl/handles.hpp"
+#include "platform/sdl/libmixer.hpp"
 
 namespace platform {
+
+inline void freeChunk(Mix_Chunk* chunk) {
+    libmixer().FreeChunk(chunk);
+}
+inline void freeMusic(Mix_Music* music) {
+    libmixer().FreeMusic(music);
+}
 
 /// Plays effects from memory and streams music. Without a sound device it stays silent.
 class Speakers : public AudioOutput {
@@ -28,8 +34,8 @@ private:
     std::unique_ptr<SdlSystem> audio_;
     bool open_ = false;
     /// By channel. An effect is read anew each time, which costs less than keeping them all.
-    std::array<Handle<Mix_Chunk, Mix_FreeChunk>, channelCount> effects_;
-    Handle<Mix_Music, Mix_FreeMusic> music_;
+    std::array<Handle<Mix_Chunk, freeChunk>, channelCount> effects_;
+    Handle<Mix_Music, freeMusic> music_;
     std::array<Voice, channelCount> channelVoices_{};
     Voice musicVoice_ = 0;
     Voice lastVoice_ = 0;

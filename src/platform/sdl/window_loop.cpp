@@ -1,5 +1,6 @@
 #include "platform/sdl/window_loop.hpp"
 
+#include <future>
 #include <random>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include "platform/desktop/stop_signals.hpp"
 #include "platform/desktop/system_clock.hpp"
 #include "platform/sdl/display.hpp"
+#include "platform/sdl/libmixer.hpp"
 #include "platform/sdl/speakers.hpp"
 
 namespace platform {
@@ -121,17 +123,24 @@ std::string firstScene() {
 }  // namespace
 
 void playInWindow(const LaunchOptions& options, const std::function<void(Engine&)>& registerScenes,
-                  const std::vector<std::string>& firstAtlases) {
+                  const std::vector<std::string>& firstAtlases,
+                  const std::function<void(const Catalogue&)>& readAhead) {
     catchStopSignals();
+    auto soundLibrary = std::async(std::launch::async, [] { libmixer(); });
     const Installation installation = findInstallation(options);
     const LogScope log(installation.logFile(), false);
     const std::string assetFolder = findAssetFolder();
     std::optional<Assets> assets;
-    auto firstPages = std::async(std::launch::async,
-                                 [&] { return startDecoding(assets.emplace(assetFolder).catalogue, firstAtlases); });
+    std::future<void> readingAhead;
+    auto firstPages = std::async(std::launch::async, [&] {
+        const Catalogue& catalogue = assets.emplace(assetFolder).catalogue;
+        if (readAhead) readingAhead = std::async(std::launch::async, readAhead, std::cref(catalogue));
+        return startDecoding(catalogue, firstAtlases);
+    });
     using enum DisplayOptions::Mode;
     auto opened = std::make_unique<Window>(DisplayOptions{options.fullscreen ? fullscreen : window});
     EarlyPages pages = firstPages.get();
+    if (readingAhead.valid()) readingAhead.get();
     Display display(std::move(opened), *assets);
     display.textures().takeOver(std::move(pages));
     Speakers speakers;
