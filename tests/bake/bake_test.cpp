@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#define QOI_IMPLEMENTATION
+#define QOI_NO_STDIO
 #include <qoi.h>
 
 #include <cmath>

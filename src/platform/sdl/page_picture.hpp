@@ -2,13 +2,14 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <span>
 #include <string>
 
 #include "platform/sdl/handles.hpp"
 
 namespace platform {
+
+void unmapPixels(void* pixels);
 
 /// The pixels of an atlas page, row after row.
 class PagePicture {
@@ -21,7 +22,7 @@ public:
     std::span<SDL_Color> pixels() const { return {pixels_.get(), static_cast<std::size_t>(width_) * height_}; }
 
 private:
-    Handle<SDL_Color, std::free> pixels_;
+    Handle<SDL_Color, unmapPixels> pixels_;
     int width_ = 0;
     int height_ = 0;
 };

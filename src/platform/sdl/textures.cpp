@@ -1,9 +1,9 @@
 #include "platform/sdl/textures.hpp"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <utility>
+
+#include "platform/desktop/heap.hpp"
 
 namespace platform {
 namespace {
@@ -50,10 +50,7 @@ EarlyPages startDecoding(const Catalogue& catalogue, const std::vector<std::stri
 
 Textures::Textures(SDL_Renderer& renderer, const Catalogue& catalogue, Font& font)
     : renderer_(renderer), catalogue_(catalogue), font_(font), blend_(chooseBlending(renderer)) {
-    // Left to itself the allocator soon keeps even blocks as large as a page, and never gives them back.
-    constexpr int largestKeptBlock = 1024 * 1024;
-    mallopt(M_MMAP_THRESHOLD, largestKeptBlock);
-    mallopt(M_TRIM_THRESHOLD, 2 * largestKeptBlock);
+    keepHeapSmall();
 }
 
 void Textures::keepOnly(const std::vector<std::string>& atlases) {
@@ -72,7 +69,7 @@ void Textures::keepOnly(const std::vector<std::string>& atlases) {
         if (among(atlases, page)) wanted.emplace(page.width * page.height, index);
         ++index;
     }
-    malloc_trim(0);
+    trimHeap();
     for (const auto& [area, index] : wanted) atlasPage(index);
 }
 

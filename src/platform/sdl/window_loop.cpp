@@ -7,6 +7,7 @@
 #include "engine/log.hpp"
 #include "platform/desktop/bounded_log.hpp"
 #include "platform/desktop/game.hpp"
+#include "platform/desktop/heap.hpp"
 #include "platform/desktop/stop_signals.hpp"
 #include "platform/desktop/system_clock.hpp"
 #include "platform/sdl/display.hpp"
@@ -56,8 +57,8 @@ std::optional<InputEvent> inputFor(const SDL_Event& event, const Display& displa
 /// Feeds the game the window's events and shows its frames at the display's pace.
 class WindowLoop {
 public:
-    WindowLoop(Game& game, Display& display, Speakers& speakers)
-        : game_(game), display_(display), speakers_(speakers) {}
+    WindowLoop(Game& game, Display& display, Speakers& speakers, StartingHeap& heap)
+        : game_(game), display_(display), speakers_(speakers), heap_(heap) {}
 
     void run() {
         constexpr int napMs = 200;
@@ -100,7 +101,10 @@ private:
         if (!sceneBefore) game_.engine().frame(0);
         display_.draw(game_.engine());
         display_.present();
-        if (!std::exchange(hasShown_, true)) logInfo("the first picture is up");
+        if (!std::exchange(hasShown_, true)) {
+            logInfo("the first picture is up");
+            heap_.settle();
+        }
         // Presenting waits for the display where the driver can; a frame that came back early did not.
         const auto period = display_.refreshPeriod();
         if (Stopwatch::now() - start < period * 0.8) std::this_thread::sleep_until(start + period);
@@ -109,6 +113,7 @@ private:
     Game& game_;
     Display& display_;
     Speakers& speakers_;
+    StartingHeap& heap_;
     Stopwatch::time_point lastStart_ = Stopwatch::now();
     bool minimised_ = false;
     bool hasShown_ = false;
@@ -125,6 +130,7 @@ std::string firstScene() {
 void playInWindow(const LaunchOptions& options, const std::function<void(Engine&)>& registerScenes,
                   const std::vector<std::string>& firstAtlases,
                   const std::function<void(const Catalogue&)>& readAhead) {
+    StartingHeap heap;
     catchStopSignals();
     auto soundLibrary = std::async(std::launch::async, [] { libmixer(); });
     const Installation installation = findInstallation(options);
@@ -151,7 +157,7 @@ void playInWindow(const LaunchOptions& options, const std::function<void(Engine&
                .registerScenes = registerScenes,
                .browse = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; },
                .firstScene = firstScene()});
-    WindowLoop(game, display, speakers).run();
+    WindowLoop(game, display, speakers, heap).run();
 }
 
 }  // namespace platform
