@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr float fullTipAbove = 0.6f, halfTipAbove = 0.3f;
+// Double, so that the float ratio is compared with 0.6 and 0.3 themselves and not with their nearest floats, which
+// would leave a ratio of exactly 12 s in 20 out of both bands.
+constexpr double fullTipAbove = 0.6, halfTipAbove = 0.3;
 constexpr int flyingCoins = 5;
 constexpr int firstCheeredCombo = 3;
 // The ready-made dishes of the topping lesson have no price, so the goal is credited with what they would have cost.

@@ -104,6 +104,31 @@ TEST_F(Earnings, TipsFollowPatienceAndCountTowardsACoinGoal) {
     }
 }
 
+TEST_F(Earnings, TheTipDropsJustBelowThreeFifthsAndThreeTenthsOfPatience) {
+    constexpr int patience = 20, fullTip = 20;
+    // The ratio is a float, and the floats nearest 0.6 and 0.3 lie a hair above them, so 12 s and 6 s of 20 are still
+    // in the upper band.
+    const struct {
+        float secondsLeft;
+        int tip;
+    } cases[] = {
+        {12.02f, fullTip}, {12, fullTip}, {11.98f, fullTip / 2}, {6.02f, fullTip / 2}, {6, fullTip / 2}, {5.98f, 0},
+    };
+    prepare();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.secondsLeft);
+        play({.goal = GQTARGET_COIN, .guests = {{.patience = patience, .tip = fullTip}}});
+        roleLogic& customer = untilSeated();
+        const int price = priceOfServing(cone);
+        // The patience left is read on the first frame of paying, so it is set just before.
+        game.untilTrue([&] { return customer.m_curState == CUSTOMERSTATE_GET; });
+        ASSERT_FALSE(customer.isReadyGet);
+        customer.timer = c.secondsLeft;
+        game.untilVisible("success");
+        EXPECT_EQ(level().m_curMoney - price, c.tip);
+    }
+}
+
 TEST_F(Earnings, OnlyACompleteOrderWithHalfItsPatienceLeftEarnsALike) {
     play({.goal = GQTARGET_ZAN,
           .amount = 3,
