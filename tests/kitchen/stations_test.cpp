@@ -1,12 +1,19 @@
+#include <fmt/format.h>
+
+#include <functional>
+
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "framework/data/constants.hpp"
 #include "framework/data/game_data.hpp"
 #include "kitchen/batch_machines.hpp"
 #include "kitchen/lessons.hpp"
+#include "kitchen/miso_pot.hpp"
 #include "kitchen/rice_cooker.hpp"
 #include "kitchen/sauce_machine.hpp"
+#include "kitchen/served_items.hpp"
 #include "kitchen/upgrades.hpp"
+#include "kitchen/wine_machine.hpp"
 #include "kitchen_test.hpp"
 #include "tutorial/tutorial_director.hpp"
 
@@ -42,7 +49,111 @@ TEST_F(Stations, HoldAsMuchAsTheUpgradeWindowPromises) {
             open({.level = level, .upgrades = upgrades});
             for (int i = 0; source && i < 8; ++i) game.tap(source);
             game.wait(12);
-            EXPECT_EQ(count(item), kitchen::portions(appliance)) << "appliance " << appliance << " at " << upgrades;
+            EXPECT_EQ(count(item), tables().deciveUpgrade.at(appliance).num.at(upgrades - 1))
+                << "appliance " << appliance << " at " << upgrades;
+        }
+    }
+}
+
+TEST_F(Stations, WorkForTheTimeOfTheirLevelAndHoldItsPortions) {
+    // Each case sets an appliance to work and says how to tell that the work is done and, where the appliance keeps
+    // its portions itself, how many it then holds.
+    struct Work {
+        std::function<bool()> done;
+        std::function<int()> held;
+    };
+    const auto refill = [this](auto& machine, const std::string& name) {
+        EXPECT_EQ(machine.m_curNum, 0) << name;
+        game.tap(name);
+        return Work{[&machine] { return machine.m_curNum > 0; }, [&machine] { return machine.m_curNum; }};
+    };
+    const auto cook = [this](int base) {
+        const zhushi& food = startCooking(base);
+        return Work{[&food] { return food.m_curFoodState >= FOOD_STATE_SHU; }};
+    };
+    const auto freezer = [=, this] { return refill(station<PortionMachine>("freezer"), "freezer"); };
+    const auto stock = [=, this] { return refill(station<PortionMachine>("stock24"), "stock24"); };
+    const auto riceCooker = [=, this] { return refill(station<mifanguoDevice>("riceCooker"), "riceCooker"); };
+    const auto juicer = [=, this] {
+        game.wait(3);  // it warms up first
+        return refill(station<xiguaji>("juicer"), "juicer");
+    };
+    const auto sauce = [this] {
+        add(FOODTYPE_BINGJILING);
+        const auto& machine = station<guojiangjiDevice>("sauce11");
+        game.tap("sauce11");
+        EXPECT_EQ(machine.readyPortions(), 1);
+        return Work{[&machine] { return machine.readyPortions() == 2; }};
+    };
+    const auto coneMachine = [this] {
+        auto& machine = station<yuantongji>("coneMachine");
+        waitForOrder(0);
+        game.untilTrue([&] { return !machine.isCanCreate; });
+        const int batch = machine.curNum;
+        // The next batch starts when the last cone of this one is served.
+        for (int served = 0; served < batch; ++served) {
+            for (Node* cone : game.nodes("cone")) {
+                if (!cone->get<yuantong>().isLeaving()) {
+                    game.tap(*cone);
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(machine.curNum, 0);
+        return Work{[&machine] { return machine.curNum > 0; }, [&machine] { return machine.curNum; }};
+    };
+    const auto wine = [this] {
+        waitForOrder(0);
+        Node& glass = make(0);
+        const jiushuiDevice& machine = *glass.get<jiushui>().m_baseDevice;
+        game.tap(glass);
+        game.untilTrue([&] { return machine.isCanCreate; });
+        return Work{[&machine] { return !machine.isCanCreate; }};
+    };
+    const auto miso = [this] {
+        waitForOrder(0);
+        game.tap(make(0));
+        // The bowls stand close, so the tap may take another than the one asked for.
+        const doufutangDevice* emptied = nullptr;
+        game.untilTrue([&] {
+            for (Node* pot : game.node("warmer").children()) {
+                if (pot->shown() && !pot->get<doufutangDevice>().isReady) emptied = &pot->get<doufutangDevice>();
+            }
+            return emptied;
+        });
+        return Work{[emptied] { return emptied->isReady; }};
+    };
+    struct Case {
+        DeviceType appliance;
+        int level;
+        std::function<Work()> start;
+        std::vector<std::vector<int>> orders{};
+    };
+    const Case cases[]{
+        {DEVICE_BINGGUI, parlourLevel, freezer},
+        {DEVICE_GUOJIANGJI, parlourLevel, sauce},
+        {DEVICE_YUANTONGJIQI, parlourLevel, coneMachine, {{0, 0, 0}}},
+        {DEVICE_HONGJIUJI, steakLevel, wine, {{0}}},
+        {DEVICE_KAOROUJIA, steakLevel, [=] { return cook(FOODTYPE_NIUPAI); }},
+        {DEVICE_MIANGUO, steakLevel, [=] { return cook(FOODTYPE_YIMIAN); }},
+        {DEVICE_ZAOTAI, seafoodLevel, stock},
+        {DEVICE_ZHUGUO3, seafoodLevel, [=] { return cook(FOODTYPE_LONGXIA); }},
+        {DEVICE_ZHAZHIJI, seafoodLevel, juicer},
+        {DEVICE_MIFANGUO, sushiLevel, riceCooker},
+        {DEVICE_DOUFUTANGJI, sushiLevel, miso, {{0}}},
+    };
+    GameData::instance->clothData.at(profile().m_equipCloth).deleTime = 0;
+    for (const auto& [appliance, level, start, orders] : cases) {
+        // Straight from the table, so that the test notices if the kitchen reads the wrong level.
+        const foodUpgrade& row = tables().deciveUpgrade.at(appliance);
+        for (int upgrades = 1; upgrades <= maxUpgradeLevel; ++upgrades) {
+            SCOPED_TRACE(fmt::format("{} at level {}", row.name, upgrades));
+            open({.level = level, .upgrades = upgrades, .orders = orders});
+            const Work work = start();
+            EXPECT_NEAR(secondsUntil(work.done), row.time.at(upgrades - 1), fewFrames);
+            if (work.held) {
+                EXPECT_EQ(work.held(), row.num.at(upgrades - 1));
+            }
         }
     }
 }
