@@ -4,41 +4,56 @@
 
 #include <algorithm>
 
+#include "engine/log.hpp"
 #include "platform/desktop/libcurl.hpp"
 
 namespace platform {
 namespace {
 
-constexpr const char* allowedProtocols = "http,https";
 constexpr long redirectLimit = 5;
 constexpr long firstErrorStatus = 400;
+
+/// Where a redirect may lead. A request that began over https stays on it; one that began over plain http could have
+/// been rewritten on its way anyway, so it may go either way.
+const char* redirectProtocols(const std::string& url) {
+    return url.starts_with("https://") ? "https" : "http,https";
+}
 
 }  // namespace
 
 /// One request inside the client, from sending until its reply is handed over.
 class CurlHttp::Job {
 public:
-    Job(const std::shared_ptr<HttpTransfer>& transfer, HttpLimits limits) : transfer_(transfer), limits_(limits) {}
+    Job(const std::shared_ptr<HttpTransfer>& transfer, HttpLimits limits, const Libcurl& curl)
+        : transfer_(transfer), limits_(limits), curl_(curl) {}
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
 
     ~Job() {
         if (!easy_) return;
-        if (multi_) libcurl().multi_remove_handle(multi_, easy_);
-        libcurl().easy_cleanup(easy_);
-        libcurl().mime_free(form_);
+        if (multi_) curl_.multi_remove_handle(multi_, easy_);
+        curl_.easy_cleanup(easy_);
+        curl_.mime_free(form_);
     }
 
     void start(CURLM* multi, const HttpRequest& request) {
-        easy_ = libcurl().easy_init();
-        set(CURLOPT_URL, request.url.c_str());
-        set(CURLOPT_PRIVATE, this);
-        set(CURLOPT_WRITEDATA, this);
-        set(CURLOPT_WRITEFUNCTION, &Job::receive);
-        confine();
+        easy_ = curl_.easy_init();
+        if (!easy_) return refuse("libcurl could not make a request");
+        set(CURLOPT_URL, request.url.c_str(), "the address");
+        set(CURLOPT_PRIVATE, this, "the request's owner");
+        set(CURLOPT_WRITEDATA, this, "the reply cap");
+        set(CURLOPT_WRITEFUNCTION, &Job::receive, "the reply cap");
+        confine(request.url);
         if (request.method == HttpRequest::Method::post) attachForm(request.file);
-        if (libcurl().multi_add_handle(multi, easy_) != CURLM_OK) return fail("the request could not be started");
+        if (!refusal_.empty()) return refuse(refusal_);
+        if (curl_.multi_add_handle(multi, easy_) != CURLM_OK) return fail("the request could not be started");
         multi_ = multi;
+    }
+
+    /// Gives up before anything is sent, and says why in the log as well as in the reply.
+    void refuse(const std::string& why) {
+        logError("A web request was refused: {}", why);
+        fail(why);
     }
 
     void fail(std::string error) {
@@ -47,13 +62,13 @@ public:
     }
 
     void finish(CURLcode result) {
-        if (result != CURLE_OK) return fail(overflowed_ ? "the reply is too large" : libcurl().easy_strerror(result));
+        if (result != CURLE_OK) return fail(overflowed_ ? "the reply is too large" : curl_.easy_strerror(result));
         long status = 0;
-        libcurl().easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        curl_.easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         reply_.status = static_cast<int>(status);
         if (status >= firstErrorStatus) reply_.error = fmt::format("HTTP error {}", status);
         curl_header* length = nullptr;
-        if (libcurl().easy_header(easy_, "Content-Length", 0, CURLH_HEADER, -1, &length) == CURLHE_OK) {
+        if (curl_.easy_header(easy_, "Content-Length", 0, CURLH_HEADER, -1, &length) == CURLHE_OK) {
             reply_.contentLength = length->value;
         }
         finished_ = true;
@@ -66,33 +81,39 @@ public:
     }
 
 private:
+    /// Sets an option the request cannot do without; the first that libcurl will not take is the reason to refuse.
     template <class Value>
-    void set(CURLoption option, Value value) {
-        libcurl().easy_setopt(easy_, option, value);
+    void set(CURLoption option, Value value, const char* what) {
+        const CURLcode result = curl_.easy_setopt(easy_, option, value);
+        if (result == CURLE_OK || !refusal_.empty()) return;
+        refusal_ = fmt::format("{} could not be set: {}", what, curl_.easy_strerror(result));
     }
 
-    void confine() {
-        set(CURLOPT_PROTOCOLS_STR, allowedProtocols);
-        set(CURLOPT_REDIR_PROTOCOLS_STR, allowedProtocols);
-        set(CURLOPT_FOLLOWLOCATION, 1L);
-        set(CURLOPT_MAXREDIRS, redirectLimit);
-        set(CURLOPT_SSL_VERIFYPEER, 1L);
-        set(CURLOPT_SSL_VERIFYHOST, 2L);
-        set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.timeout.count()));
-        set(CURLOPT_NOSIGNAL, 1L);
-        // Giving up on a request must not wait for a name lookup that is stuck.
-        set(CURLOPT_QUICK_EXIT, 1L);
+    void confine(const std::string& url) {
+        set(CURLOPT_PROTOCOLS_STR, "http,https", "the protocols");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocols(url), "the protocols of redirects");
+        set(CURLOPT_FOLLOWLOCATION, 1L, "following redirects");
+        set(CURLOPT_MAXREDIRS, redirectLimit, "the redirect limit");
+        set(CURLOPT_SSL_VERIFYPEER, 1L, "the certificate check");
+        set(CURLOPT_SSL_VERIFYHOST, 2L, "the certificate check");
+        set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.timeout.count()), "the time-out");
+        set(CURLOPT_NOSIGNAL, 1L, "waiting without signals");
+        // Giving up on a request must not wait for a name lookup that is stuck. Older libraries do without it.
+        if (const CURLcode result = curl_.easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L); result != CURLE_OK) {
+            logWarning("A web request may wait for a stuck name lookup: {}", curl_.easy_strerror(result));
+        }
     }
 
     void attachForm(const std::optional<HttpFile>& file) {
-        if (!file) return set(CURLOPT_POSTFIELDS, "");
-        form_ = libcurl().mime_init(easy_);
-        curl_mimepart* part = libcurl().mime_addpart(form_);
-        libcurl().mime_name(part, file->field.c_str());
-        libcurl().mime_filename(part, file->fileName.c_str());
-        libcurl().mime_type(part, "application/octet-stream");
-        libcurl().mime_data(part, file->bytes.data(), file->bytes.size());
-        set(CURLOPT_MIMEPOST, form_);
+        if (!file) return set(CURLOPT_POSTFIELDS, "", "the empty form");
+        form_ = curl_.mime_init(easy_);
+        curl_mimepart* part = form_ ? curl_.mime_addpart(form_) : nullptr;
+        const bool built = part && curl_.mime_name(part, file->field.c_str()) == CURLE_OK &&
+                           curl_.mime_filename(part, file->fileName.c_str()) == CURLE_OK &&
+                           curl_.mime_type(part, "application/octet-stream") == CURLE_OK &&
+                           curl_.mime_data(part, file->bytes.data(), file->bytes.size()) == CURLE_OK;
+        if (!built && refusal_.empty()) refusal_ = "the form could not be built";
+        set(CURLOPT_MIMEPOST, form_, "the form");
     }
 
     static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* owner) {
@@ -105,7 +126,9 @@ private:
 
     std::weak_ptr<HttpTransfer> transfer_;
     HttpLimits limits_;
+    const Libcurl& curl_;
     HttpReply reply_;
+    std::string refusal_;
     CURLM* multi_ = nullptr;
     CURL* easy_ = nullptr;
     curl_mime* form_ = nullptr;
@@ -113,29 +136,32 @@ private:
     bool finished_ = false;
 };
 
-CurlHttp::CurlHttp(HttpLimits limits) : limits_(limits) {}
+CurlHttp::CurlHttp(HttpLimits limits) : CurlHttp(limits, libcurl()) {}
+
+CurlHttp::CurlHttp(HttpLimits limits, const Libcurl& library) : limits_(limits), curl_(library) {}
 
 CurlHttp::~CurlHttp() {
     jobs_.clear();
     if (!multi_) return;
-    libcurl().multi_cleanup(multi_);
-    libcurl().global_cleanup();
+    curl_.multi_cleanup(multi_);
+    curl_.global_cleanup();
 }
 
 std::shared_ptr<const HttpTransfer> CurlHttp::send(const HttpRequest& request) {
     auto transfer = std::make_shared<HttpTransfer>();
-    Job& job = *jobs_.emplace_back(std::make_unique<Job>(transfer, limits_));
+    Job& job = *jobs_.emplace_back(std::make_unique<Job>(transfer, limits_, curl_));
     if (!request.url.starts_with("http://") && !request.url.starts_with("https://")) {
         job.fail("no http or https address is set");
         return transfer;
     }
-    if (!libcurl().handle) {
+    if (!curl_.handle) {
         job.fail("libcurl is not installed");
         return transfer;
     }
+    if (!multi_ && curl_.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) multi_ = curl_.multi_init();
     if (!multi_) {
-        libcurl().global_init(CURL_GLOBAL_DEFAULT);
-        multi_ = libcurl().multi_init();
+        job.refuse("libcurl could not be started");
+        return transfer;
     }
     job.start(multi_, request);
     return transfer;
@@ -152,17 +178,17 @@ void CurlHttp::poll() {
 
 void CurlHttp::settle() {
     constexpr int longestNapMs = 50;
-    while (advance()) libcurl().multi_poll(multi_, nullptr, 0, longestNapMs, nullptr);
+    while (advance()) curl_.multi_poll(multi_, nullptr, 0, longestNapMs, nullptr);
 }
 
 /// Returns whether any request is still running afterwards.
 bool CurlHttp::advance() {
     if (std::ranges::none_of(jobs_, &Job::running)) return false;
     int remaining = 0;
-    libcurl().multi_perform(multi_, &remaining);
-    while (const CURLMsg* message = libcurl().multi_info_read(multi_, &remaining)) {
+    curl_.multi_perform(multi_, &remaining);
+    while (const CURLMsg* message = curl_.multi_info_read(multi_, &remaining)) {
         Job* job = nullptr;
-        libcurl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
+        curl_.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
         job->finish(message->data.result);
     }
     return std::ranges::any_of(jobs_, &Job::running);

@@ -8,15 +8,20 @@
 
 namespace platform {
 
+struct Libcurl;
+
 struct HttpLimits {
     std::chrono::milliseconds timeout = std::chrono::seconds{15};
     std::size_t replyBytes = 1 << 20;
 };
 
-/// Real web requests over http and https only, with certificates verified, moved along once a frame.
+/// Real web requests over http and https only, with certificates verified, moved along once a frame. A request whose
+/// limits libcurl will not take is refused, and the reason logged.
 class CurlHttp : public Http {
 public:
     explicit CurlHttp(HttpLimits limits = {});
+    /// Calls the functions given rather than those of the library the game loads.
+    CurlHttp(HttpLimits limits, const Libcurl& library);
     ~CurlHttp() override;
     CurlHttp(const CurlHttp&) = delete;
     CurlHttp& operator=(const CurlHttp&) = delete;
@@ -34,6 +39,7 @@ private:
     bool advance();
 
     HttpLimits limits_;
+    const Libcurl& curl_;
     void* multi_ = nullptr;  ///< Made on first use: most runs never send anything.
     std::vector<std::unique_ptr<Job>> jobs_;
 };
