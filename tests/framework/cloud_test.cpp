@@ -1,7 +1,3 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <filesystem>
 
 #include "framework/app/start_view.hpp"
@@ -12,55 +8,12 @@
 #include "framework/services/http_utils.hpp"
 #include "platform/desktop/curl_http.hpp"
 #include "platform/services.hpp"
-#include "server/game_server.hpp"
+#include "support/server_program.hpp"
 
 using testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::StartsWith;
 using Fault = GameServer::Fault;
 
 namespace {
-
-/// The server program beside this one, run as a developer runs it, on a free port.
-class ServerProgram {
-public:
-    ServerProgram(const std::string& saves, const std::string& codes, Fault fault) {
-        const char* faults[] = {"none", "error", "no-length", "silence"};
-        const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "server";
-        std::vector<std::string> words = {program,  "--data", saves,     "--codes",         codes,
-                                          "--port", "0",      "--fault", faults[int(fault)]};
-        std::vector<char*> arguments;
-        for (std::string& word : words) arguments.push_back(word.data());
-        arguments.push_back(nullptr);
-
-        int output[2];
-        if (pipe(output) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
-        m_process = fork();
-        if (m_process == 0) {
-            dup2(output[1], STDOUT_FILENO);
-            execv(program.c_str(), arguments.data());
-            _exit(127);
-        }
-        close(output[1]);
-        std::string line;
-        for (char character; read(output[0], &character, 1) == 1 && character != '\n';) line += character;
-        close(output[0]);
-        const std::string said = "Listening on ";
-        if (!line.starts_with(said)) throw std::runtime_error("the server did not start: " + line);
-        m_address = line.substr(said.size());
-    }
-
-    ~ServerProgram() {
-        kill(m_process, SIGTERM);
-        int status = 0;
-        waitpid(m_process, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the server ends in order";
-    }
-
-    const std::string& address() const { return m_address; }
-
-private:
-    pid_t m_process = -1;
-    std::string m_address;
-};
 
 /// Stands between the game and the network: notes every request, and does not wait long for a silent server.
 class Wiretap : public platform::Http {
