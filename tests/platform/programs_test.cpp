@@ -66,3 +66,12 @@ TEST_F(Programs, SigtermEndsTheGameInOrder) {
     EXPECT_THAT(home.read(".local/share/marivend/stored_settings.json"), HasSubstr("deviceId"));
     EXPECT_NE(home.read(".local/share/marivend/0/gameDate.assets"), "");
 }
+
+TEST_F(Programs, TheMonkeyNamesEachSceneThatNoLifeReached) {
+    // One short life in the parlour cannot reach the restaurants that open later.
+    EXPECT_EQ(run("playtest --seed 4 monkey --frames 2000 --every-scene"), 1) << home.read("out");
+    const std::string said = home.read("out");
+    for (const char* scene : {"canting1", "canting3", "canting4"}) {
+        EXPECT_THAT(said, HasSubstr(std::string("FAILED: no life reached the scene ") + scene));
+    }
+}

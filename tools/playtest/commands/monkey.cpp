@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "framework/data/constants.hpp"
 #include "platform/desktop/stop_signals.hpp"
 #include "playtest/commands/commands.hpp"
 
@@ -12,11 +13,16 @@ namespace {
 
 constexpr long long lifeFrames = 20'000;
 
+/// Every scene that a player can reach.
+constexpr const char* playerScenes[] = {AllMap::LOADING,    AllMap::ZHUJIEMIAN, AllMap::DADITU,  AllMap::CLOTH,
+                                        AllMap::BINGJILING, AllMap::NIUPAIDIAN, AllMap::HAIXAIN, AllMap::SHOUSI};
+
 struct MonkeyFlags {
     long long frames = 200'000;
     bool trace = false;
     bool keepGoing = false;
     bool listMissed = false;
+    bool everyScene = false;
     std::string shot;
 };
 
@@ -48,6 +54,17 @@ void report(const Coverage& coverage, bool listMissed) {
     }
 }
 
+/// Names each scene that no life reached, and says whether there was any.
+bool missedScenes(const Coverage& coverage) {
+    bool missed = false;
+    for (const char* scene : playerScenes) {
+        if (coverage.framesByScene.contains(scene)) continue;
+        fmt::print("FAILED: no life reached the scene {}\n", scene);
+        missed = true;
+    }
+    return missed;
+}
+
 int run(DriverOptions options, const MonkeyFlags& flags) {
     if (!options.launch.dataFolder.empty()) throw DriverError("the monkey plays only in folders of its own");
     std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
@@ -61,7 +78,8 @@ int run(DriverOptions options, const MonkeyFlags& flags) {
     }
     fmt::print("{} frames, {} faults\n", played, faults);
     report(coverage, flags.listMissed);
-    return faults == 0 ? 0 : 1;
+    const bool missed = flags.everyScene && missedScenes(coverage);
+    return faults == 0 && !missed ? 0 : 1;
 }
 
 }  // namespace
@@ -69,13 +87,15 @@ int run(DriverOptions options, const MonkeyFlags& flags) {
 Command addMonkeyCommand(CLI::App& program) {
     const auto own = std::make_shared<MonkeyFlags>();
     CLI::App* command = program.add_subcommand("monkey", "Play at random, and fail on any fault or dead end");
-    command->footer("Each life of 20000 frames has a new profile and the next seed.");
+    command->footer(
+        "Each life of 20000 frames has a new profile and the next seed. The profiles take the restaurants in turn.");
     command->add_option("--frames", own->frames, "Frames to play, at least")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     command->add_flag("--trace", own->trace, "Print every move");
     command->add_flag("--keep-going", own->keepGoing, "Go on with the next seed after a fault");
     command->add_flag("--missed", own->listMissed, "List the buttons that were shown but never hit");
+    command->add_flag("--every-scene", own->everyScene, "Fail unless the lives reach every scene, each restaurant too");
     command->add_option("--shot", own->shot, "Write a picture of the fault")->type_name("FILE");
     return {command, [own](const PlaytestFlags& flags) { return run(flags.driver, *own); }};
 }

@@ -31,9 +31,11 @@ Monkey::Monkey(DriverOptions options, Coverage& coverage, bool trace)
     : random_(options.seed * 2654435761u), game_(options), coverage_(coverage), trace_(trace) {
     using enum platform::System;
     using enum platform::DeviceLanguage;
-    const int firstOfARestaurant = firstLevelOf(random_.range(1, restaurantCount + 1));
-    level_ = oneOf({0, random_.range(1, 13), random_.range(1, 13), firstOfARestaurant + random_.range(0, 8),
-                    firstOfARestaurant + levelsPerRestaurant - 1, random_.range(0, qzt::Globle::m_finFqIdx)});
+    // Lives take the restaurants in turn, so that any four in a row have each one open.
+    const int restaurant = 1 + int(options.seed % restaurantCount);
+    const int first = firstLevelOf(restaurant), last = first + levelsPerRestaurant - 1;
+    level_ = restaurant == 1 ? oneOf({0, random_.range(1, 13), random_.range(1, 13), last})
+                             : oneOf({first + random_.range(0, 8), last, random_.range(first, last + 1)});
     hasLessons_ = level_ == 0 || random_.chance(0.6f);
     game_.installation().language = options.launch.language.value_or(oneOf({english, chinese}));
     game_.installation().settings.app.system = oneOf({android, android, android, android, iphone, other});
