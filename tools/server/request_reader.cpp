@@ -17,9 +17,10 @@ std::string lowerCase(std::string_view text) {
 }
 
 std::string_view trimmed(std::string_view text) {
-    const auto start = text.find_first_not_of(" \t");
+    constexpr const char* space = " \t\r";
+    const auto start = text.find_first_not_of(space);
     if (start == text.npos) return {};
-    return text.substr(start, text.find_last_not_of(" \t") - start + 1);
+    return text.substr(start, text.find_last_not_of(space) - start + 1);
 }
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
@@ -90,11 +91,11 @@ std::optional<std::string> IncomingRequest::formFile(std::string_view field) con
     if (at == body.npos) return std::nullopt;
     at += at == 0 ? delimiter.size() - 2 : delimiter.size();
     while (body.compare(at, 2, "--") != 0 && body.compare(at, 2, lineEnd) == 0) {
-        const std::size_t headers = at + 2;
-        const std::size_t content = body.find(headEnd, headers - 2);
+        const std::size_t content = body.find(headEnd, at);
         if (content == body.npos) return std::nullopt;
         const std::size_t end = body.find(delimiter, content + headEnd.size());
         if (end == body.npos) return std::nullopt;
+        const std::size_t headers = std::min(at + 2, content);
         for (std::string_view line : split(std::string_view(body).substr(headers, content - headers), '\n')) {
             const std::size_t colon = line.find(':');
             if (colon == line.npos || lowerCase(trimmed(line.substr(0, colon))) != "content-disposition") continue;
