@@ -13,6 +13,7 @@
 #include <cstring>
 #include <list>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -153,31 +154,42 @@ int millisecondsUntil(Clock::time_point moment) {
     return static_cast<int>(std::clamp<std::chrono::milliseconds>(wait, {}, longestWait).count());
 }
 
-}  // namespace
-
-ConnectionLoop::ConnectionLoop(const char* address, int port, Handler handler) : handler_(std::move(handler)) {
-    const auto failure = [&](const char* what) {
+/// A socket that listens on the address and port, or an exception that says in one line why there is none.
+int listenOn(const char* address, int port) {
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const auto failure = [&] {
         const int error = errno;
-        if (listener_ >= 0) close(listener_);
+        if (listener >= 0) close(listener);
         const std::string why = error == EADDRINUSE ? "the port is taken" : std::strerror(error);
-        return std::runtime_error(fmt::format("cannot {} on {}:{}: {}", what, address, port, why));
+        return std::runtime_error(fmt::format("cannot listen on {}:{}: {}", address, port, why));
     };
-    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (listener_ < 0) throw failure("listen");
+    if (listener < 0) throw failure();
     // Lets a restarted server have its port while the last connections wind down. Unlike SO_REUSEPORT it never lets a
     // second server listen beside the first.
     const int yes = 1;
-    setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in place{
-        .sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}, .sin_zero = {}};
-    inet_pton(AF_INET, address, &place.sin_addr);
-    if (bind(listener_, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0) throw failure("listen");
-    if (listen(listener_, backlog) != 0) throw failure("listen");
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in place{};
+    place.sin_family = AF_INET;
+    place.sin_port = htons(static_cast<uint16_t>(port));
+    if (inet_pton(AF_INET, address, &place.sin_addr) != 1) throw failure();
+    if (bind(listener, reinterpret_cast<sockaddr*>(&place), sizeof place) != 0) throw failure();
+    if (listen(listener, backlog) != 0) throw failure();
+    return listener;
+}
+
+}  // namespace
+
+ConnectionLoop::ConnectionLoop(const char* address, int port, Handler handler)
+    : listener_(listenOn(address, port)), handler_(std::move(handler)) {
+    sockaddr_in place{};
     socklen_t size = sizeof place;
     getsockname(listener_, reinterpret_cast<sockaddr*>(&place), &size);
     port_ = ntohs(place.sin_port);
     wake_ = eventfd(0, EFD_CLOEXEC);
-    if (wake_ < 0) throw failure("wait");
+    if (wake_ < 0) {
+        close(listener_);
+        throw std::system_error(errno, std::generic_category(), "eventfd");
+    }
     thread_ = std::thread(&ConnectionLoop::run, this);
 }
 

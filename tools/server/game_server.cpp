@@ -32,15 +32,20 @@ std::string fileNameFor(const IncomingRequest& request) {
     return fmt::format("{:02x}.dat", fmt::join(digest, ""));
 }
 
+/// Makes the data folder before anything is served, so that a folder that cannot be had stops the start.
+GameServer::Options withFolder(GameServer::Options options) {
+    fs::create_directories(options.dataFolder);
+    return options;
+}
+
 }  // namespace
 
 /// The routes, and the loop that serves them. The loop has one thread, so the routes never run two at a time.
 class GameServer::Handlers {
 public:
     explicit Handlers(Options options)
-        : m_options(std::move(options)),
-          m_loop((fs::create_directories(m_options.dataFolder), loopback), m_options.port,
-                 [this](const IncomingRequest& request) { return route(request); }) {}
+        : m_options(withFolder(std::move(options))),
+          m_loop(loopback, m_options.port, [this](const IncomingRequest& request) { return route(request); }) {}
 
     int port() const { return m_loop.port(); }
 

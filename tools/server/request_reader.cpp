@@ -46,6 +46,20 @@ std::string headerParameter(std::string_view header, std::string_view name) {
     return {};
 }
 
+/// The name that the headers of a part of a form give it.
+std::string partName(std::string_view headers) {
+    for (std::string_view line : split(headers, '\n')) {
+        const std::size_t colon = line.find(':');
+        if (colon == line.npos || lowerCase(trimmed(line.substr(0, colon))) != "content-disposition") continue;
+        return headerParameter(line.substr(colon + 1), "name");
+    }
+    return {};
+}
+
+std::string_view withoutLineEnd(std::string_view line) {
+    return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
+}
+
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -95,13 +109,9 @@ std::optional<std::string> IncomingRequest::formFile(std::string_view field) con
         if (content == body.npos) return std::nullopt;
         const std::size_t end = body.find(delimiter, content + headEnd.size());
         if (end == body.npos) return std::nullopt;
-        const std::size_t headers = std::min(at + 2, content);
-        for (std::string_view line : split(std::string_view(body).substr(headers, content - headers), '\n')) {
-            const std::size_t colon = line.find(':');
-            if (colon == line.npos || lowerCase(trimmed(line.substr(0, colon))) != "content-disposition") continue;
-            if (headerParameter(trimmed(line.substr(colon + 1)), "name") == field) {
-                return body.substr(content + headEnd.size(), end - content - headEnd.size());
-            }
+        const std::size_t headers = std::min(at + lineEnd.size(), content);
+        if (partName(std::string_view(body).substr(headers, content - headers)) == field) {
+            return body.substr(content + headEnd.size(), end - content - headEnd.size());
         }
         at = end + delimiter.size();
     }
@@ -160,38 +170,40 @@ std::optional<std::string_view> RequestReader::nextLine(std::size_t longest) {
 
 bool RequestReader::readHead() {
     const std::size_t end = pending_.find(headEnd);
-    if (!withinHeadLimits(std::string_view(pending_).substr(0, end == pending_.npos ? pending_.npos : end + 2))) {
-        return false;
+    const std::size_t lines = end == pending_.npos ? pending_.npos : end + lineEnd.size();
+    if (!withinHeadLimits(std::string_view(pending_).substr(0, lines)) || end == pending_.npos) return false;
+    const std::vector<std::string_view> head = split(std::string_view(pending_).substr(0, end), '\n');
+    if (!readRequestLine(withoutLineEnd(head[0]))) return false;
+    for (std::size_t i = 1; i < head.size(); ++i) {
+        if (!readHeaderLine(withoutLineEnd(head[i]))) return false;
     }
-    if (end == pending_.npos) return false;
-    const std::vector<std::string_view> lines = split(std::string_view(pending_).substr(0, end), '\n');
-    const std::vector<std::string_view> words = split(trimmed(lines[0].substr(0, lines[0].find('\r'))), ' ');
+    pending_.erase(0, end + headEnd.size());
+    return startBody();
+}
+
+bool RequestReader::readRequestLine(std::string_view line) {
+    const std::vector<std::string_view> words = split(line, ' ');
     if (words.size() != 3 || words[0].empty() || !words[2].starts_with("HTTP/1.")) return refuse(badRequest);
     request_.method = words[0];
     const std::size_t question = words[1].find('?');
     request_.path = words[1].substr(0, question);
-    if (question != words[1].npos) {
-        for (std::string_view pair : split(words[1].substr(question + 1), '&')) {
-            const std::size_t equals = pair.find('=');
-            request_.query.emplace(decodeQueryPart(pair.substr(0, equals)),
-                                   equals == pair.npos ? "" : decodeQueryPart(pair.substr(equals + 1)));
-        }
+    if (question == words[1].npos) return true;
+    for (std::string_view pair : split(words[1].substr(question + 1), '&')) {
+        const std::size_t equals = pair.find('=');
+        request_.query.emplace(decodeQueryPart(pair.substr(0, equals)),
+                               equals == pair.npos ? "" : decodeQueryPart(pair.substr(equals + 1)));
     }
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string_view line = lines[i].substr(0, lines[i].find('\r'));
-        const std::size_t colon = line.find(':');
-        if (colon == 0 || colon == line.npos || trimmed(line.substr(0, colon)) != line.substr(0, colon)) {
-            return refuse(badRequest);
-        }
-        const auto [header, added] =
-            request_.headers.emplace(lowerCase(line.substr(0, colon)), trimmed(line.substr(colon + 1)));
-        // Two lengths could be read two ways, and so could a request that is smuggled inside another.
-        if (!added && (header->first == "content-length" || header->first == "transfer-encoding")) {
-            return refuse(badRequest);
-        }
-    }
-    pending_.erase(0, end + headEnd.size());
-    return startBody();
+    return true;
+}
+
+bool RequestReader::readHeaderLine(std::string_view line) {
+    const std::size_t colon = line.find(':');
+    const std::string_view name = line.substr(0, colon);
+    if (colon == line.npos || name.empty() || trimmed(name) != name) return refuse(badRequest);
+    const auto [header, added] = request_.headers.emplace(lowerCase(name), trimmed(line.substr(colon + 1)));
+    // Two lengths could be read two ways, and so could a request that is smuggled inside another.
+    const bool ambiguous = header->first == "content-length" || header->first == "transfer-encoding";
+    return added || !ambiguous || refuse(badRequest);
 }
 
 bool RequestReader::startBody() {

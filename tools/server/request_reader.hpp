@@ -51,6 +51,8 @@ private:
 
     bool advance();
     bool readHead();
+    bool readRequestLine(std::string_view line);
+    bool readHeaderLine(std::string_view line);
     bool startBody();
     bool takeBody();
     bool readSizedBody();
