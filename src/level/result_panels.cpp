@@ -41,10 +41,12 @@ bool cantingView::pastFirstLevels() {
 void cantingView::showFailTip() {
     const canting& level = *canting::instance;
     Node& popup = instantiate(failTip, m_showTipFail->show());
-    dressChef(popup.child("role").rig(), "talk");
     popup.onTap(*this, &cantingView::hideFailTip);
-    popup.child("imgtxtbg/Image").child(0).get<CustomText>().flushTextKey(stopRuleText(level.m_gqStop).full);
-    popup.get<GuidView>().setTargetObject(*failTipTar, *level.m_canvas, false);
+    GuidView& guide = popup.get<GuidView>();
+    guide.mDescrib->node().get<CustomText>().flushTextKey(stopRuleText(level.m_gqStop).full);
+    // The rule is about the guests.
+    guide.named = {level.m_canvas->child("seats")};
+    guide.setTargetObject(*failTipTar, *level.m_canvas, false);
 }
 
 void cantingView::hideFailTip() {

@@ -14,6 +14,7 @@ namespace {
 constexpr float clipSeconds = 0.5f;
 constexpr float slideSeconds = 0.25f, popSeconds = 0.2f, unfoldSeconds = 0.3f;
 constexpr float chefY = -195;
+const Vec2 chefOnTheLeft{-386, chefY}, chefOnTheRight{396, chefY};
 
 /// The hand reaches in from the lower right, unless that would put it off the screen.
 float handAngle(Vec2 fingertip) {
@@ -39,20 +40,70 @@ std::optional<Vec2> bubblePlace(rolePos side, tipPos tip) {
 
 void GuidView::onStart() {
     if (!isNeedChangPos) return;
-    const bool left = m_rolePos == ROLEPOS_ZUO;
+    arrange();
+    const bool left = arrangement_.chefOnTheLeft;
     m_tip->setScale(0);
-    balloon->setScale({left ? 1 : -1, 1, 1});
     m_Role->setRotation(Vec3(0, left ? 0 : 180, 0)).setPosition(Vec3(left ? -630 : 660, chefY, 0));
-    tween::move(*m_Role, Vec3(left ? -386 : 396, chefY, 0), slideSeconds).unscaled().then(*this, &GuidView::popBubble);
+    tween::move(*m_Role, Vec3(arrangement_.chef, 0), slideSeconds).unscaled().then(*this, &GuidView::popBubble);
+}
+
+// The table says where the chef and her bubble would stand. Where that hides what she talks about, they move.
+void GuidView::arrange() {
+    const auto wished = bubblePlace(m_rolePos, m_tipPos);
+    const bool left = m_rolePos == ROLEPOS_ZUO;
+    arrangement_ = {left, left ? chefOnTheLeft : chefOnTheRight, wished.value_or(Vec2(0)), 0};
+    bubbleShown_ = wished.has_value();
+    if (!wished || bubbleShapes.empty() || !chefBody) return;
+    if (const auto clear = arrangeGuide(stage())) arrangement_ = *clear;
+    m_rolePos = arrangement_.chefOnTheLeft ? ROLEPOS_ZUO : ROLEPOS_YOU;
+}
+
+GuideStage GuidView::stage() const {
+    const Vec2 offset(chefBody->position());
+    const Rect body = chefBody->rect();
+    GuideStage stage{.screen = node().rect(),
+                     .keepClear = {spotlight()},
+                     .chefLeft = chefOnTheLeft,
+                     .chefRight = chefOnTheRight,
+                     .chefBody = {body.min + offset, body.max + offset},
+                     .prefersLeft = m_rolePos == ROLEPOS_ZUO,
+                     .preferredBubble = arrangement_.bubble};
+    for (const Ref<Node>& thing : named) {
+        if (thing && thing->shown()) stage.keepClear.push_back(fromCanvas(thing->canvasRect()));
+    }
+    for (const BubbleShape& shape : bubbleShapes) stage.shapes.push_back(shape.outline);
+    return stage;
 }
 
 void GuidView::popBubble() {
     // Until now a tap that was meant for the game would have skipped the advice unread.
-    afterUnscaled(popSeconds, [this] { tapAnywhere->get<Button>().interactable = true; });
-    const auto place = bubblePlace(m_rolePos, m_tipPos);
-    if (!place) return;
-    m_tip->setPosition(*place);
+    if (tapAnywhere) afterUnscaled(popSeconds, [this] { tapAnywhere->get<Button>().interactable = true; });
+    if (!bubbleShown_) return;
+    if (!bubbleShapes.empty()) shapeBubble(bubbleShapes.at(arrangement_.shape));
+    m_tip->setPosition(arrangement_.bubble);
     tween::scale(*m_tip, 1, popSeconds).unscaled();
+}
+
+void GuidView::shapeBubble(const BubbleShape& shape) const {
+    for (const BubbleShape& other : bubbleShapes) other.picture->setActive(other.picture == shape.picture);
+    shape.picture->setScale({arrangement_.chefOnTheLeft ? 1 : -1, 1, 1});
+    m_tip->setSize(shape.size);
+    mDescrib->node().setSize(shape.text);
+    mTxtPanel->setY(shape.captionY);
+}
+
+Rect GuidView::spotlight() const {
+    Rect lit = fromCanvas(xuxian->canvasRect());
+    if (mMaskPanel && mMaskPanel->mrectclip) {
+        const Rect hole = mMaskPanel->hole();
+        lit.include(hole.min);
+        lit.include(hole.max);
+    }
+    return lit;
+}
+
+Rect GuidView::fromCanvas(const Rect& rect) const {
+    return node().canvasTransform().inverse().bounds(rect);
 }
 
 void GuidView::onFrame() {
@@ -91,6 +142,16 @@ void GuidView::moveOntoTarget() {
     xuxian->setScale(1).setWorldPosition(place).setSize(mClip->size() * (Vec2(fitScale()) + frameMargin));
     mArrow->setScale(arrowScale).setWorldPosition(place);
     mArrow->setRotation(handAngle(Vec2(mArrow->position())));
+    keepFrameOnScreen();
+}
+
+// A target at the edge of the screen is framed as far as the screen shows it, and the frame stays whole.
+void GuidView::keepFrameOnScreen() {
+    const Vec2 at(xuxian->position());
+    const Rect frame = xuxian->rect();
+    const Rect shown = Rect{frame.min + at, frame.max + at}.intersection(node().rect());
+    if (shown.size().x <= 0 || shown.size().y <= 0) return;
+    xuxian->setPosition(Vec3(shown.center(), 0)).setSize(shown.size());
 }
 
 void GuidView::settleClip() {

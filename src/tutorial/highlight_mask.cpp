@@ -34,7 +34,7 @@ void GuideHighlightMask::addClickAbleAreaClickListaner(const Callback<>& action)
 
 Rect GuideHighlightMask::hole() const {
     const Vec2 covered = mrectclip->size() * Vec2(mrectclip->scale());
-    return Rect::around(Vec2(m_xuxian->position()), covered + 2.f * float(m_offest));
+    return Rect::around(Vec2(mrectclip->position()), covered + 2.f * float(m_offest));
 }
 
 void GuideHighlightMask::rebuild() {

@@ -16,7 +16,7 @@ public:
     Ref<Node> mrectclip;  // covers the framed object; without it the mask is invisible and stops nothing
     Ref<Node> canvas;
     bool mNeedUpdate = false;  // the mesh is out of date
-    Ref<Node> m_xuxian;        // the dashed frame, whose place is the middle of the hole
+    Ref<Node> m_xuxian;        // the dashed frame
     bool disTouch = false;     // every touch is stopped, also in the hole
     bool isCanClick = true;    // the hole has not been touched yet
     Event<> m_clickAble;
@@ -32,7 +32,7 @@ public:
     void setUpdateClip() { mNeedUpdate = true; }
     void addClickAbleAreaClickListaner(const Callback<>& action);
 
-    /// The undarkened area in the mask's own space.
+    /// The undarkened area in the mask's own space, about the clip. It may go off the screen where the frame may not.
     Rect hole() const;
 
 private:

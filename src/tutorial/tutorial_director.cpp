@@ -140,6 +140,7 @@ void teachManager::showGuide() {
     m_curGm->name = std::to_string(engine().cosmetic.range(0, guideNames));
     GuidView& guide = m_curGm->get<GuidView>();
     placeChef(guide, row());
+    if (m_teachNum < std::ssize(entry().named)) guide.named = entry().named[m_teachNum];
     // The target may be in a list that has only just been filled.
     engine().layout();
     guide.setTargetObject(target(), *m_canvas, false);

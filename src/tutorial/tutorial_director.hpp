@@ -51,7 +51,8 @@ struct teachNum {
     std::vector<bool> isCan;       // its guide has been shown
     std::vector<bool> isNeedWait;  // its guide waits for something to happen in the game
     std::vector<Ref<Node>> target;
-    std::vector<Readiness> isReady;  // null, or left out, where there is nothing to be ready
+    std::vector<Readiness> isReady;             // null, or left out, where there is nothing to be ready
+    std::vector<std::vector<Ref<Node>>> named;  // what its words speak of, which the chef keeps clear of
 };
 
 /// Directs the tutorial (teach) of a scene: which step runs, and when the guide of its next sub-step shows.

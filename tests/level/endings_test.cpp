@@ -128,8 +128,8 @@ TEST_F(Endings, AStopRuleEndsOnlyTheStageThatHasIt) {
 TEST_F(Endings, BurntFoodEndsASteakHouseStageThatForbidsIt) {
     play({.limitAmount = 9, .stop = GQLIMIT_SHAOJIAO, .level = 23});
     game.tap("bin0");
-    game.untilVisible("stopRule");
-    EXPECT_EQ(game.text("stopRule/Text"), textOf(key_jinzhishaojiao));
+    game.untilVisible("highlight/des/Text");
+    EXPECT_EQ(game.text("highlight/des/Text"), textOf(key_jinzhishaojiao));
 }
 
 TEST_F(Endings, AStopRuleBrokenAfterTheGoalStillWins) {

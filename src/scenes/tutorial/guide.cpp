@@ -10,14 +10,31 @@ namespace {
 void addChef(Node& screen, GuidView& guide) {
     guide.m_Role = ui::group(screen, "role", {.at = {-630, -195}});
     ui::chef(*guide.m_Role, "chef", {.clip = "talk", .at = {-14, -120}, .unscaled = true});
+    // From the top of her hat to below the screen, and from her elbow to her waving hand.
+    guide.chefBody = ui::group(*guide.m_Role, "body", {.at = {-14, 45}, .size = {160, 300}});
 }
 
+/// A wide bubble beside the chef's head, and a narrow one above it for where the wide one cannot go.
 void addBubble(Node& screen, GuidView& guide) {
+    constexpr float captionY = -66, tallCaptionY = -90;
+    const Vec2 caption{170, 32};
     Node& bubble = ui::group(screen, "des", {.size = {330, 112}}).setScale(0);
     guide.m_tip = bubble;
     guide.balloon = ui::image(bubble, "balloon", {.sprite = "UI/guide/bubble"});
+    Node& tall = ui::image(bubble, "tall", {.sprite = "UI/guide/bubble_tall"}).hide();
+    guide.bubbleShapes = {{guide.balloon,
+                           {Rect::around({}, {330, 112}), Rect::around({0, captionY}, caption), {-174, -78}},
+                           {330, 112},
+                           {296, 84},
+                           captionY},
+                          {tall,
+                           {Rect::around({}, {250, 160}), Rect::around({0, tallCaptionY}, caption), {-100, -112}},
+                           {250, 160},
+                           {220, 124},
+                           tallCaptionY}};
     guide.mDescrib = ui::label(bubble, "Text", {.size = {296, 84}, .fontSize = 23}).label();
-    guide.mTxtPanel = ui::image(bubble, "caption", {.sprite = "UI/kit/pill", .at = {0, -66}, .size = {170, 32}}).hide();
+    guide.mTxtPanel =
+        ui::image(bubble, "caption", {.sprite = "UI/kit/pill", .at = {0, captionY}, .size = caption}).hide();
     guide.mTxtPanel->idleMotion = IdleMotion{.pulse = 0.03f};
     ui::label(
         *guide.mTxtPanel, "Text",
@@ -40,12 +57,17 @@ GuidView& addSpotlight(Node& screen) {
     return guide;
 }
 
-Node& buildGuide(Node& parent) {
-    Node& screen = ui::screen(parent, "guide");
+GuidView& addTalkingSpotlight(Node& screen) {
     GuidView& guide = addSpotlight(screen);
     guide.isNeedChangPos = true;
     addChef(screen, guide);
     addBubble(screen, guide);
+    return guide;
+}
+
+Node& buildGuide(Node& parent) {
+    Node& screen = ui::screen(parent, "guide");
+    GuidView& guide = addTalkingSpotlight(screen);
     guide.tapAnywhere = ui::screen(screen, "continue").onTap(guide, &GuidView::click).hide();
     guide.tapAnywhere->get<Button>().interactable = false;
     return screen;

@@ -20,6 +20,8 @@ void list(const Lesson& lesson, Node& stage, teachManager& director) {
         entry.isNeedWait.push_back(cue.waits);
         entry.target.emplace_back(targetOf(cue, stage, director));
         entry.isReady.push_back(cue.ready);
+        auto& named = entry.named.emplace_back();
+        for (const std::string& path : cue.names) named.emplace_back(stage.child(path));
     }
     director.m_curTeachStep.push_back(lesson.step);
     director.m_TeaccList.push_back(std::move(entry));

@@ -13,6 +13,8 @@ struct Cue {
     bool waits = false;        ///< For the game to say so; otherwise it follows the sub-step before.
     Readiness ready = nullptr;
     bool skips = false;  ///< The target is a button that tells the tutorial nothing, so its tap is made to.
+    /// What its words speak of besides the target, below the same node; the chef and her bubble keep clear of them.
+    std::vector<std::string> names = {};
 };
 
 struct Lesson {

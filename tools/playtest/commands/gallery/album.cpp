@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "framework/profile/player_manager.hpp"
+#include "playtest/commands/gallery/guide_checks.hpp"
 #include "playtest/commands/gallery/legibility.hpp"
 #include "playtest/driver/profile_setup.hpp"
 
@@ -35,6 +36,7 @@ void Album::check(const std::string& name, double wait) {
     screen_ = name;
     ++findings_.screens;
     for (const std::string& fault : legibilityFaults(game)) complain(fault);
+    for (const std::string& fault : guideFaults(game)) complain(fault);
 }
 
 void Album::visit(const std::vector<Stop>& stops) {
