@@ -44,8 +44,8 @@ void cantingView::showFailTip() {
     popup.onTap(*this, &cantingView::hideFailTip);
     GuidView& guide = popup.get<GuidView>();
     guide.mDescrib->node().get<CustomText>().flushTextKey(stopRuleText(level.m_gqStop).full);
-    // The rule is about the guests.
-    guide.named = {level.m_canvas->child("seats")};
+    // The rule is about the guests, whom their orders stand for.
+    for (const Ref<Node>& seat : level.waitPos) guide.named.emplace_back(seat->child("wait"));
     guide.setTargetObject(*failTipTar, *level.m_canvas, false);
 }
 

@@ -8,6 +8,8 @@ namespace {
 /// and up from the top of her hat.
 constexpr float innermost = 80, outermost = -180, highest = 60, lowest = -160;
 constexpr float step = 10;
+/// How far she may step back towards the edge of the screen to make room.
+constexpr float stepsBack[] = {0, 25, 50};
 /// The bubble keeps this much of the screen's edge clear.
 constexpr float edgeMargin = 4;
 
@@ -45,9 +47,8 @@ std::vector<Candidate> tipsNear(const Rect& body, bool left, Vec2 wished) {
 
 }  // namespace
 
-Rect chefBodyAt(const GuideStage& stage, bool left) {
+Rect chefBodyAt(const GuideStage& stage, bool left, Vec2 place) {
     const Rect body = mirrored(stage.chefBody, !left);
-    const Vec2 place = left ? stage.chefLeft : stage.chefRight;
     return {body.min + place, body.max + place};
 }
 
@@ -60,29 +61,36 @@ Vec2 tailTipAt(const BalloonShape& shape, Vec2 place, bool chefOnTheLeft) {
     return place + Vec2(chefOnTheLeft ? shape.tail.x : -shape.tail.x, shape.tail.y);
 }
 
-std::optional<GuideArrangement> arrangeGuide(const GuideStage& stage) {
+namespace {
+
+std::optional<Vec2> bubbleBeside(const GuideStage& stage, const BalloonShape& balloon, const Rect& chef, bool left,
+                                 Vec2 wished) {
     const Rect room{stage.screen.min + edgeMargin, stage.screen.max - edgeMargin};
-    const BalloonShape& usual = stage.shapes.front();
-    const Vec2 wishedTip = tailTipAt(usual, stage.preferredBubble, stage.prefersLeft);
+    const auto fits = [&](const Rect& part) {
+        return inside(part, room) && !part.overlaps(chef) && clearOf(part, stage.keepClear);
+    };
+    for (const Candidate& candidate : tipsNear(chef, left, wished)) {
+        const Vec2 place = candidate.tip - tailTipAt(balloon, {}, left);
+        if (room.contains(candidate.tip) && std::ranges::all_of(bubbleAt(balloon, place), fits)) return place;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<GuideArrangement> arrangeGuide(const GuideStage& stage) {
+    const Vec2 wishedChef = stage.prefersLeft ? stage.chefLeft : stage.chefRight;
+    const Vec2 wishedTip = tailTipAt(stage.shapes.front(), stage.preferredBubble, stage.prefersLeft) - wishedChef;
     for (const bool left : {stage.prefersLeft, !stage.prefersLeft}) {
-        const Rect body = chefBodyAt(stage, left);
-        if (!clearOf(body, stage.keepClear)) continue;
-        // On her other side the wish is mirrored about her.
-        const Vec2 chef = left ? stage.chefLeft : stage.chefRight;
-        const Vec2 wishedChef = stage.prefersLeft ? stage.chefLeft : stage.chefRight;
-        const Vec2 fromChef = wishedTip - wishedChef;
-        const Vec2 wished = chef + Vec2(left == stage.prefersLeft ? fromChef.x : -fromChef.x, fromChef.y);
         for (int shape = 0; shape < std::ssize(stage.shapes); ++shape) {
-            const BalloonShape& balloon = stage.shapes[shape];
-            for (const Candidate& candidate : tipsNear(body, left, wished)) {
-                const Vec2 place = candidate.tip - (tailTipAt(balloon, {}, left));
-                const auto parts = bubbleAt(balloon, place);
-                const auto fits = [&](const Rect& part) {
-                    return inside(part, room) && !part.overlaps(body) && clearOf(part, stage.keepClear);
-                };
-                if (room.contains(candidate.tip) && std::ranges::all_of(parts, fits)) {
-                    return GuideArrangement{left, chef, place, shape};
-                }
+            for (const float back : stepsBack) {
+                const Vec2 chef = (left ? stage.chefLeft : stage.chefRight) - Vec2(left ? back : -back, 0);
+                const Rect body = chefBodyAt(stage, left, chef);
+                if (!clearOf(body, stage.keepClear)) continue;
+                // On her other side the wish is mirrored about her.
+                const Vec2 wished = chef + Vec2(left == stage.prefersLeft ? wishedTip.x : -wishedTip.x, wishedTip.y);
+                const auto bubble = bubbleBeside(stage, stage.shapes[shape], body, left, wished);
+                if (bubble) return GuideArrangement{left, chef, *bubble, shape};
             }
         }
     }

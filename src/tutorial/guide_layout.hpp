@@ -36,7 +36,7 @@ struct GuideArrangement {
 };
 
 /// The chef's body where she stands.
-Rect chefBodyAt(const GuideStage& stage, bool left);
+Rect chefBodyAt(const GuideStage& stage, bool left, Vec2 place);
 /// The bubble's body and caption where it is, and its tail's tip.
 std::array<Rect, 2> bubbleAt(const BalloonShape& shape, Vec2 place);
 Vec2 tailTipAt(const BalloonShape& shape, Vec2 place, bool chefOnTheLeft);

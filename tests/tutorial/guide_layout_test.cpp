@@ -22,7 +22,7 @@ GuideStage stage(std::vector<Rect> keepClear, bool left = true) {
 
 /// Everything in its place is clear of what it must be, of the chef and of the screen's edges.
 void expectClear(const GuideStage& stage, const GuideArrangement& found) {
-    const Rect chef = chefBodyAt(stage, found.chefOnTheLeft);
+    const Rect chef = chefBodyAt(stage, found.chefOnTheLeft, found.chef);
     const BalloonShape& shape = stage.shapes.at(found.shape);
     for (const Rect& kept : stage.keepClear) {
         EXPECT_FALSE(chef.overlaps(kept));

@@ -28,11 +28,24 @@ Cue serve(const std::string& place, bool waits = false) {
     return {.path = "kitchen/" + place, .waits = waits, .ready = ready::toServe};
 }
 
+/// The same cue, with what its words speak of.
+Cue naming(Cue cue, std::vector<Spot> names) {
+    cue.names = std::move(names);
+    return cue;
+}
+
 std::vector<Lesson> restaurantLessons() {
-    const Cue diningRoom{"seats", Rect::around({0, 128}, {580, 160})};
-    const Cue firstGuest{"seats", Rect::around({-132, 138}, {226, 176}), true};
+    // What the words speak of.
+    const Spot guests{"seats", Rect::around({0, 128}, {1024, 170})},
+        guest{"seats", Rect::around({-132, 138}, {226, 176})};
+    const Spot plates{"kitchen/table"}, trash{"kitchen", Rect::around({-270, -252}, {60, 64})};
+    const Spot grill{"kitchen/grill"}, hob{"kitchen/hob"}, stove{"kitchen/stove"}, goalBar{"status/goal"};
+    const Spot chips{"kitchen/bin14"}, firstSundae{"kitchen/spot0"}, carrots{"kitchen/bin20"}, fish{"kitchen/bin18"};
+    const Spot combos{"status/combo"};
+
+    const Cue diningRoom{"seats", Rect::around({0, 128}, {580, 160})}, firstGuest{"seats", guest.area, true};
     const Cue combo{"status/combo"}, goal{"status/goal"}, limit{"status/limit"}, rule{"status/rule"};
-    const Cue bin{"kitchen", Rect::around({-270, -252}, {60, 64})};
+    const Cue bin{"kitchen", trash.area};
     const Cue table{"kitchen", Rect::around({-150, -122}, {270, 170})};
     const Cue pastaPot{"kitchen", Rect::around({240, -162}, {92, 76})};
     const Cue sundaes{"kitchen", Rect::around({-120, -243}, {180, 88})};
@@ -42,35 +55,52 @@ std::vector<Lesson> restaurantLessons() {
     const auto in = [](int level, int step, std::vector<Cue> cues) {
         return Lesson{step, level, level, std::move(cues)};
     };
+    const auto onThePlate = [&](const Cue& cue) { return naming(cue, {plates}); };
+    const auto toTheGuest = [&](const Cue& cue) { return naming(cue, {guest}); };
 
     return {
         in(0, lesson::firstSundae,
-           {diningRoom, firstGuest, station("freezer"), done("freezer"), portion("sauce11"), dish, cone, goal}),
-        in(2, lesson::combo, {combo, table}),
+           {diningRoom, firstGuest, station("freezer"), naming(done("freezer"), {firstSundae}),
+            naming(portion("sauce11"), {firstSundae}), toTheGuest(dish), toTheGuest(cone), goal}),
+        in(2, lesson::combo, {combo, naming(table, {combos})}),
         in(3, lesson::toppings,
-           {sundaes, station("bin14"), firstGuest, station("spot0"), station("spot1"), cone, combo}),
-        in(4, lesson::angerRule, {rule}),
-        in(5, lesson::timeLimit, {limit}),
-        in(6, lesson::discarding, {station("spot0"), bin}),
-        in(7, lesson::likes, {goal, firstGuest}),
-        in(7, lesson::discardRule, {rule}),
+           {naming(sundaes, {chips}), naming(station("bin14"), {firstSundae}), firstGuest, toTheGuest(station("spot0")),
+            toTheGuest(station("spot1")), toTheGuest(cone), combo}),
+        in(4, lesson::angerRule, {naming(rule, {guests})}),
+        in(5, lesson::timeLimit, {naming(limit, {goalBar})}),
+        in(6, lesson::discarding, {naming(station("spot0"), {guest, trash}), naming(bin, {plates})}),
+        in(7, lesson::likes, {naming(goal, {guests}), firstGuest}),
+        in(7, lesson::discardRule, {naming(rule, {trash})}),
 
-        in(20, lesson::steak, {station("grill"), steakTray, steak, station("grill/slot1/food"), dish}),
-        in(21, lesson::wine, {serve("wine0/holder", true)}),
-        in(22, lesson::sideDish, {firstGuest, steakTray, steak, station("bin3"), dish}),
-        in(23, lesson::burnRule, {rule}),
+        in(20, lesson::steak,
+           {station("grill"), naming(steakTray, {grill}), steak, onThePlate(station("grill/slot1/food")),
+            toTheGuest(dish)}),
+        in(21, lesson::wine, {toTheGuest(serve("wine0/holder", true))}),
+        in(22, lesson::sideDish,
+           {firstGuest, naming(steakTray, {grill}), onThePlate(steak), onThePlate(station("bin3")), toTheGuest(dish)}),
+        in(23, lesson::burnRule, {naming(rule, {grill})}),
         in(24, lesson::burntFood, {station("grill")}),
-        in(25, lesson::pasta, {pastaPot, station("bin2"), done("hob/guo1/food"), station("bin8"), station("bin4")}),
-        in(27, lesson::pepperSauce, {firstGuest, steakTray, steak, station("bin5"), dish}),
+        in(25, lesson::pasta,
+           {pastaPot, naming(station("bin2"), {hob}), onThePlate(done("hob/guo1/food")), onThePlate(station("bin8")),
+            onThePlate(station("bin4"))}),
+        in(27, lesson::pepperSauce,
+           {firstGuest, naming(steakTray, {grill}), onThePlate(steak), onThePlate(station("bin5")), toTheGuest(dish)}),
 
         in(40, lesson::seafood,
-           {station("stove"), station("bin18"), station("stock24"), pot, portion("stock24"), dish, station("juicer"),
-            serve("juiceTray/place0", true)}),
-        in(41, lesson::carrot, {station("bin18"), station("stock24"), pot, portion("stock24"), station("bin20"), dish}),
-        in(43, lesson::lobster, {station("bin19"), station("stock25"), pot, portion("stock25"), dish}),
+           {naming(station("stove"), {fish}), naming(station("bin18"), {stove}), naming(station("stock24"), {stove}),
+            onThePlate(pot), onThePlate(portion("stock24")), toTheGuest(dish), station("juicer"),
+            toTheGuest(serve("juiceTray/place0", true))}),
+        in(41, lesson::carrot,
+           {naming(station("bin18"), {carrots}), station("stock24"), onThePlate(pot), onThePlate(portion("stock24")),
+            onThePlate(station("bin20")), toTheGuest(dish)}),
+        in(43, lesson::lobster,
+           {naming(station("bin19"), {stove}), station("stock25"), onThePlate(pot), onThePlate(portion("stock25")),
+            toTheGuest(dish)}),
 
-        in(60, lesson::sushi, {cooker, cooker, rice, station("bin32"), station("bin31")}),
-        in(61, lesson::salmon, {station("bin28"), cooker, rice, station("bin28"), station("bin29")}),
+        in(60, lesson::sushi,
+           {cooker, cooker, onThePlate(rice), onThePlate(station("bin32")), onThePlate(station("bin31"))}),
+        in(61, lesson::salmon,
+           {station("bin28"), cooker, onThePlate(rice), onThePlate(station("bin28")), onThePlate(station("bin29"))}),
     };
 }
 

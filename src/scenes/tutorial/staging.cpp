@@ -6,10 +6,14 @@
 
 namespace {
 
+Node& spotOf(const Spot& spot, Node& node, const char* name) {
+    return spot.area ? ui::group(node, name, {.at = spot.area->center(), .size = spot.area->size()}) : node;
+}
+
 Node& targetOf(const Cue& cue, Node& stage, teachManager& director) {
     Node& node = stage.child(cue.path);
     if (cue.skips) node.onTap(director.node().add<skipTeach>(), &skipTeach::keySkipTeach);
-    return cue.area ? ui::group(node, "framed", {.at = cue.area->center(), .size = cue.area->size()}) : node;
+    return spotOf({cue.path, cue.area}, node, "framed");
 }
 
 void list(const Lesson& lesson, Node& stage, teachManager& director) {
@@ -21,7 +25,7 @@ void list(const Lesson& lesson, Node& stage, teachManager& director) {
         entry.target.emplace_back(targetOf(cue, stage, director));
         entry.isReady.push_back(cue.ready);
         auto& named = entry.named.emplace_back();
-        for (const std::string& path : cue.names) named.emplace_back(stage.child(path));
+        for (const Spot& spot : cue.names) named.emplace_back(spotOf(spot, stage.child(spot.path), "named"));
     }
     director.m_curTeachStep.push_back(lesson.step);
     director.m_TeaccList.push_back(std::move(entry));

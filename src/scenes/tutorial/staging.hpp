@@ -6,6 +6,12 @@
 
 #include "tutorial/tutorial_director.hpp"
 
+/// A thing on the screen: a node below the one that the lesson is staged on, or a part of it.
+struct Spot {
+    std::string path;
+    std::optional<Rect> area = {};
+};
+
 /// What one sub-step points at, and when.
 struct Cue {
     std::string path;          ///< Below the node that the lesson is staged on.
@@ -14,7 +20,7 @@ struct Cue {
     Readiness ready = nullptr;
     bool skips = false;  ///< The target is a button that tells the tutorial nothing, so its tap is made to.
     /// What its words speak of besides the target, below the same node; the chef and her bubble keep clear of them.
-    std::vector<std::string> names = {};
+    std::vector<Spot> names = {};
 };
 
 struct Lesson {

@@ -35,6 +35,15 @@ std::vector<Kept> keptClear(const GuidView& guide) {
     return kept;
 }
 
+/// A name that covers nothing could never be kept clear.
+void checkNames(const GuidView& guide, std::vector<std::string>& faults) {
+    for (const Ref<Node>& thing : guide.named) {
+        const Vec2 size = thing->canvasRect().size();
+        if (size.x < 1 || size.y < 1)
+            faults.push_back(fmt::format("the guide names {}, which is empty", thing->path()));
+    }
+}
+
 /// Its body and the caption under it.
 std::vector<Kept> bubbleParts(const GuidView& guide) {
     std::vector<Kept> parts{{"the bubble", guide.m_tip->canvasRect()}};
@@ -56,6 +65,7 @@ void checkGuide(const GuidView& guide, std::vector<std::string>& faults) {
     if (guide.xuxian->shown() && !within(shrunk(frame), screen)) {
         faults.push_back(fmt::format("the frame {} runs off the screen", describe(frame)));
     }
+    checkNames(guide, faults);
     const std::vector<Kept> kept = keptClear(guide);
     if (guide.m_Role && guide.m_Role->shown() && guide.chefBody) {
         checkClear("the chef", guide.chefBody->canvasRect(), kept, faults);
