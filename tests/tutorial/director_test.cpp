@@ -20,11 +20,12 @@ class Director : public LessonTest {
 protected:
     void SetUp() override { game.launch(); }
 
-    void open(std::vector<int> steps, int subSteps = 1, int waiting = -1) {
+    void open(std::vector<int> steps, int subSteps = 1, int waiting = -1, std::vector<Spot> names = {}) {
         const auto build = [=, this](Scene& scene) {
-            button = ui::group(*scene.canvas, "button", {.size = {100, 60}});
+            button = ui::group(*scene.canvas, "button", {.at = buttonAt, .size = {100, 60}});
             button->onTap(*button, [this] { ++taps; });
-            std::vector<Cue> cues(subSteps, {"button"});
+            card = ui::group(*scene.canvas, "card", {.at = {-160, 100}, .size = {200, 100}});
+            std::vector<Cue> cues(subSteps, {.path = "button", .names = names});
             if (waiting >= 0) cues[waiting].waits = true;
             std::vector<Lesson> lessons;
             for (const int step : steps) lessons.push_back({step, 0, 0, cues});
@@ -38,7 +39,8 @@ protected:
 
     static bool inputIsOn() { return engine().scene().input->enabled(); }
 
-    Ref<Node> button;
+    Ref<Node> button, card;
+    Vec2 buttonAt{0, 0};
     int taps = 0;
 };
 
@@ -143,6 +145,23 @@ TEST_F(Director, ARowMayPointWithoutTheChefAndHerBubble) {
     EXPECT_TRUE(guide.xuxian->shown());
 }
 
+// The steak lesson's first two rows put the bubble above and to the right of the chef on the left, over the card.
+TEST_F(Director, TheChefAndHerBubbleKeepClearOfTheTargetAndOfWhatTheWordsName) {
+    buttonAt = {300, -220};
+    open({steak}, 2, -1, {{"card"}});
+    director().m_TeaccList.at(0).named.at(1).clear();
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named);
+        followTo(named ? 0 : 1);
+        const GuidView& guide = awaitGuide();
+        game.wait(1);
+        const Rect bubble = guide.m_tip->canvasRect(), chef = guide.chefBody->canvasRect();
+        EXPECT_EQ(bubble.overlaps(card->canvasRect()), !named);
+        EXPECT_FALSE(chef.overlaps(button->canvasRect()) || bubble.overlaps(button->canvasRect()));
+        EXPECT_FALSE(bubble.overlaps(chef));
+    }
+}
+
 TEST_F(Director, ASkipButtonSkipsOnce) {
     open({carrot}, 3);
     director().isCompleete = false;
@@ -184,6 +203,19 @@ TEST_F(Guide, LetsTouchesThroughOnTheTargetButNotInTheHolesMargin) {
         taps = 0;
         game.tap(Vec2(x, 0));
         EXPECT_EQ(taps, passes) << x;
+    }
+}
+
+TEST_F(Guide, KeepsItsWholeFrameOnTheScreenAndItsHoleOnTheTarget) {
+    open({});
+    const Rect screen = Rect::around({}, canvasSize);
+    for (const Vec2 edge : {Vec2(500, 0), Vec2(-480, -270), Vec2(0, 290)}) {
+        button->setPosition(edge);
+        const GuidView& guide = frameButton();
+        const Rect frame = guide.xuxian->canvasRect();
+        EXPECT_TRUE(screen.contains(frame.min) && screen.contains(frame.max)) << edge.x << ", " << edge.y;
+        EXPECT_EQ(guide.mMaskPanel->hole().center(), edge);
+        EXPECT_TRUE(frame.contains(screen.intersection(button->canvasRect()).center()));
     }
 }
 
