@@ -54,7 +54,14 @@ void GuidView::arrange() {
     arrangement_ = {left, left ? chefOnTheLeft : chefOnTheRight, wished.value_or(Vec2(0)), 0};
     bubbleShown_ = wished.has_value();
     if (!wished || bubbleShapes.empty() || !chefBody) return;
-    if (const auto clear = arrangeGuide(stage())) arrangement_ = *clear;
+    GuideStage room = stage();
+    auto clear = arrangeGuide(room);
+    // Where there is no room to show everything, the hole at least stays in sight.
+    if (!clear) {
+        room.keepClear.resize(1);
+        clear = arrangeGuide(room);
+    }
+    if (clear) arrangement_ = *clear;
     m_rolePos = arrangement_.chefOnTheLeft ? ROLEPOS_ZUO : ROLEPOS_YOU;
 }
 
@@ -62,7 +69,7 @@ GuideStage GuidView::stage() const {
     const Vec2 offset(chefBody->position());
     const Rect body = chefBody->rect();
     GuideStage stage{.screen = node().rect(),
-                     .keepClear = {spotlight()},
+                     .keepClear = {spotlight()},  // first, and kept when nothing else can be
                      .chefLeft = chefOnTheLeft,
                      .chefRight = chefOnTheRight,
                      .chefBody = {body.min + offset, body.max + offset},
