@@ -22,16 +22,12 @@ void addBubble(Node& screen, GuidView& guide) {
     guide.m_tip = bubble;
     guide.balloon = ui::image(bubble, "balloon", {.sprite = "UI/guide/bubble"});
     Node& tall = ui::image(bubble, "tall", {.sprite = "UI/guide/bubble_tall"}).hide();
-    guide.bubbleShapes = {{guide.balloon,
-                           {Rect::around({}, {330, 112}), Rect::around({0, captionY}, caption), {-174, -78}},
-                           {330, 112},
-                           {296, 84},
-                           captionY},
-                          {tall,
-                           {Rect::around({}, {250, 160}), Rect::around({0, tallCaptionY}, caption), {-100, -112}},
-                           {250, 160},
-                           {220, 124},
-                           tallCaptionY}};
+    const auto shape = [&](Ref<Node> picture, Vec2 size, Vec2 text, float y, Vec2 tail) {
+        const BalloonShape outline{Rect::around({}, size), Rect::around({0, y}, caption), tail};
+        return BubbleShape{std::move(picture), outline, size, text, y};
+    };
+    guide.bubbleShapes = {shape(guide.balloon, {330, 112}, {296, 84}, captionY, {-174, -78}),
+                          shape(tall, {250, 160}, {220, 124}, tallCaptionY, {-100, -112})};
     guide.mDescrib = ui::label(bubble, "Text", {.size = {296, 84}, .fontSize = 23}).label();
     guide.mTxtPanel =
         ui::image(bubble, "caption", {.sprite = "UI/kit/pill", .at = {0, captionY}, .size = caption}).hide();
