@@ -107,6 +107,22 @@ TEST_F(SaveFile, AWriteThatFailsHalfwayIsLoggedAndLeavesTheOldFile) {
     EXPECT_EQ(coinsOnDisk(), 333);
 }
 
+TEST_F(SaveFile, ThePreviousCopyThatCannotBeKeptDoesNotStopTheSave) {
+    for (const std::string blocker : {".previous", ".previous.new"}) {
+        playTwoSaves();
+        std::filesystem::remove(savePath() + blocker);
+        std::filesystem::create_directory(savePath() + blocker);
+        overwrite(blocker + "/kept", "a folder in the way");
+        game.launch();
+        profile().m_curMoney = 333;
+        profile().saveFile();
+        EXPECT_EQ(coinsOnDisk(), 333) << blocker;
+        EXPECT_THAT(game.log(), HasSubstr("Cannot keep the previous save")) << blocker;
+        game.close();
+        std::filesystem::remove_all(game.dataFolder() + "/0");
+    }
+}
+
 TEST_F(SaveFile, AProfileThatCouldNotBeLoadedAgainIsNotWritten) {
     playTwoSaves();
     game.launch();

@@ -53,7 +53,12 @@ SaveStore::Outcome SaveStore::load(const Reader& reader) const {
 }
 
 void SaveStore::save(const std::string& bytes) const {
-    if (fs::exists(m_path)) keepAsPrevious();
+    // The previous copy is only a courtesy: failing to keep it must not cost the save itself.
+    try {
+        if (fs::exists(m_path)) keepAsPrevious();
+    } catch (const std::system_error& failure) {
+        logWarning("Cannot keep the previous save: {}", failure.what());
+    }
     FileUtils::CreateFileWithBinary(m_path, bytes);
 }
 

@@ -19,7 +19,8 @@ public:
 
     /// Hands the newest sound save to `reader`. A damaged one is kept under another name.
     Outcome load(const Reader& reader) const;
-    /// Throws std::system_error, and then the old file is still whole.
+    /// Keeps the old file as the previous one where it can. Throws std::system_error, and then the old file is still
+    /// whole.
     void save(const std::string& bytes) const;
 
 private:
