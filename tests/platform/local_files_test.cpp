@@ -5,10 +5,12 @@
 #include "platform/desktop/file_stored_settings.hpp"
 #include "platform/desktop/system_clock.hpp"
 #include "platform/stand_ins/file_analytics.hpp"
+#include "playtest/driver/driver.hpp"
 #include "playtest/driver/temp_folder.hpp"
 
 using namespace platform;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 TEST(StoredSettings, OutliveTheRunAndKeepTheirTypes) {
     const TempFolder folder;
@@ -33,6 +35,18 @@ TEST(StoredSettings, ADamagedFileCountsAsEmptyAndIsReplacedOnSave) {
     stored.setInt("count", 4);
     stored.save();
     EXPECT_EQ(FileStoredSettings(folder.file("stored.json")).getInt("count"), 4);
+}
+
+TEST(StoredSettings, AFolderInTheirPlaceCountsAsADamagedFileAndTheGameGoesOn) {
+    Driver game;
+    std::filesystem::create_directories(game.installation().storedSettingsFile() + "/inside");
+    game.launch();
+    services().stored.setInt("count", 4);
+    game.wait(1);
+    EXPECT_EQ(services().stored.getInt("count"), 4);
+    game.close();
+    EXPECT_THAT(game.log(), HasSubstr("stored_settings.json is damaged"));
+    EXPECT_THAT(game.errors(), IsEmpty());
 }
 
 TEST(FileAnalytics, KeepsTheNewestEventsWithinItsBound) {

@@ -8,10 +8,27 @@
 
 namespace platform {
 
+namespace {
+
+/// The settings object of the file; null when there is none, and discarded when it cannot be read or is no object.
+nlohmann::json readValues(const std::string& file) {
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return nullptr;
+    try {
+        std::ifstream in(file);
+        in.exceptions(std::ios::badbit);
+        return nlohmann::json::parse(in, nullptr, false);
+    } catch (const std::exception&) {
+        // Such as a folder in the file's place, which opens and then fails to read.
+        return nlohmann::json::value_t::discarded;
+    }
+}
+
+}  // namespace
+
 FileStoredSettings::FileStoredSettings(std::string file) : file_(std::move(file)) {
-    std::ifstream in(file_);
-    if (!in) return;
-    const auto values = nlohmann::json::parse(in, nullptr, false);
+    const auto values = readValues(file_);
+    if (values.is_null()) return;
     if (!values.is_object()) {
         spdlog::warn("{} is damaged; starting without stored settings", file_);
         return;

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-/// Keeps the stored settings in one JSON file. A file that cannot be read counts as empty.
+/// Keeps the stored settings in one JSON file. A file that cannot be read counts as empty, with a warning.
 class FileStoredSettings : public StoredSettings {
 public:
     explicit FileStoredSettings(std::string file);
