@@ -39,6 +39,19 @@ TEST_F(Profile, AClockPutBackByWholeHoursDoesNotStallEnergy) {
     EXPECT_EQ(profile().m_power, 11);
 }
 
+TEST_F(Profile, AClockPutBackByLessThanAStepShowsTheRealWait) {
+    profile().m_power = 10;
+    profile().m_lastPowerTime = game.now();
+    game.skip(-90);
+    game.step();
+    EXPECT_EQ(profile().getPowerAddTime(), "03:29");
+    game.wait(100);
+    EXPECT_EQ(profile().getPowerAddTime(), "01:49");
+    EXPECT_EQ(profile().m_power, 10);
+    game.wait(111);
+    EXPECT_EQ(profile().m_power, 11);
+}
+
 TEST_F(Profile, IdleIncomeCountsEveryMinuteAndIsCapped) {
     chengJianData& ladder = GameData::instance->chengjianData[4];
     ladder.m_moneySpeed = {0, 3};

@@ -95,8 +95,10 @@ void PlayerManager::refreshPower() {
 
 float PlayerManager::getPowerTimeInt() const {
     if (m_power >= m_maxPower) return 0;
-    const double left = m_lastPowerTime.addSeconds(powerStep()).secondsSince(platform::now());
-    return float(std::floor(std::clamp<double>(left, 0, powerStep())));
+    double left = m_lastPowerTime.addSeconds(powerStep()).secondsSince(platform::now());
+    // A clock put back by less than the lead makes the wait longer than a step, and it is shown as it is.
+    if (left >= impossibleLead) left = powerStep();  // the next refresh starts a step from now
+    return float(std::floor(std::max(left, 0.0)));
 }
 
 std::string PlayerManager::getPowerAddTime() const {

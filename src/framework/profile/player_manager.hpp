@@ -57,7 +57,8 @@ public:
     void refreshPower();
     /// "MM:SS" to the next point; empty when energy is full.
     std::string getPowerAddTime() const;
-    /// Whole seconds to the next point; 0 when energy is full.
+    /// Whole seconds to the next point, which may be more than a step after the clock was put back; 0 when energy is
+    /// full.
     float getPowerTimeInt() const;
 
     // Progress. Reports never save.
