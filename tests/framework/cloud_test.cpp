@@ -1,3 +1,4 @@
+#include <climits>
 #include <filesystem>
 
 #include "framework/app/start_view.hpp"
@@ -148,8 +149,13 @@ TEST_F(Cloud, ABadCopyChangesNothing) {
     launch();
     const SampleSave sample;
     const std::string body = cloudBody(sample.bytes);
-    for (const std::string& bad : {body.substr(0, 8 + sample.boundaries[0]), body + "x", sample.bytes,
-                                   cloudBody(sample.bytes.substr(0, sample.bytes.size() - 1))}) {
+    SavedProfile greedy = sample.profile, hoarder = sample.profile;
+    greedy.m_power = greedy.m_RotateNum = INT_MAX;
+    hoarder.m_clothData.assign(200'000, true);
+    for (const std::string& bad :
+         {body.substr(0, 8 + sample.boundaries[0]), body + "x", sample.bytes,
+          cloudBody(sample.bytes.substr(0, sample.bytes.size() - 1)), cloudBody(writeSave(greedy, game.now())),
+          cloudBody(writeSave(hoarder, game.now()))}) {
         plant("ada", bad);
         SavedProfile before = snapshot();
         tap->requests.clear();

@@ -12,7 +12,7 @@ void SampleSave::mainRecord(int restaurants) {
     SavedProfile& p = profile;
     const bool isOld = restaurants == 3;
     date(now);
-    p.m_curMoney = number(), p.m_curRmb = number(), p.m_power = fixed(-2);
+    p.m_curMoney = number(), p.m_curRmb = number(), p.m_power = fixed(12);
     p.m_mainGqNum = fixed(133), p.m_curGqNuM = fixed(47), p.m_NextGqNum = fixed(41);
     p.m_isGetDailyReward = flag(), p.m_curDailyRewDay = fixed(6), p.m_lastGetDailyRewTime = date();
     p.m_dailyRewardDj = {fixed(2), fixed(5)};
@@ -50,11 +50,11 @@ void SampleSave::optionalBlocks() {
     const auto endBlock = [this] { boundaries.push_back(bytes.size()); };
     p.m_isGetActive = flag(), p.m_hasGetActiveVal = number(), p.m_newAtciveVal = number(), p.m_starActiveTime = date();
     p.isFristRorate = flag(), p.m_onLineRewardNum = fixed(3), p.m_curOnlineTime = float(fixed(217));
-    p.m_choujiangNum = number(), p.m_choujiangTime = date();
+    p.m_choujiangNum = fixed(2), p.m_choujiangTime = date();
     endBlock();
     p.isUnlockTwo = flag(), p.isUnlockThr = flag(), p.m_isShared = flag();
     endBlock();
-    p.m_RotateNum = number(), p.m_getDoubRewardNum = number();
+    p.m_RotateNum = fixed(4), p.m_getDoubRewardNum = fixed(7);
     endBlock();
     fixed(int(tables().SpeciallevelData.size()));
     for (const auto& [id, row] : tables().SpeciallevelData)

@@ -1,5 +1,7 @@
 #include "framework/profile/save_format.hpp"
 
+#include <climits>
+
 #include "framework/framework_test.hpp"
 #include "framework/sample_save.hpp"
 
@@ -148,12 +150,43 @@ TEST_F(SaveFormat, AValueThatLeadsNowhereIsRefused) {
         [](SavedProfile& p) { p.m_curRmb = -1; },
         [](SavedProfile& p) { p.m_daojuNum[4] = -1; },
         [](SavedProfile& p) { p.m_teachStep[2].id = 99; },
+        [](SavedProfile& p) { p.m_power = -1'000'000; },
+        [](SavedProfile& p) { p.m_power = 51; },
+        [](SavedProfile& p) { p.m_RotateNum = INT_MAX; },
+        [](SavedProfile& p) { p.m_choujiangNum = 6; },
+        [](SavedProfile& p) { p.m_getDoubRewardNum = 11; },
+        [](SavedProfile& p) { p.m_onLineRewardNum = 6; },
+        [](SavedProfile& p) { p.m_curOnlineTime = -60; },
+        [](SavedProfile& p) { p.m_curDailyRewDay = 8; },
+        [](SavedProfile& p) { p.m_vipMainDay = -7; },
+        [](SavedProfile& p) { p.m_shengVipDay = p.m_vipMainDay + 1; },
+        [](SavedProfile& p) { p.m_getVipRewDay = -1; },
+        [](SavedProfile& p) { p.m_cantingMoney[3] = -1; },
+        [](SavedProfile& p) { p.m_achieveList[5].curVal = -1; },
+        [](SavedProfile& p) { p.dailyTask[1].target = -1; },
+        [](SavedProfile& p) { p.m_clothData.resize(1'000'000); },
+        [](SavedProfile& p) { p.m_teachStep.push_back({26}); },
+        [](SavedProfile& p) { p.m_lastTime.push_back(p.m_lastTime[0]); },
     };
     for (const auto& spoil : spoilers) {
         SavedProfile p = SampleSave().profile;
         spoil(p);
         EXPECT_THROW(read(writeSave(p, SampleSave::now)), SaveError) << "case " << &spoil - spoilers;
     }
+}
+
+TEST_F(SaveFormat, AListLongerThanTheTablesIsRefused) {
+    // The game writes a booster for each kind, but a file made by hand may hold more.
+    const SampleSave sample;
+    SaveWriter boosters;
+    boosters(7);
+    for (const auto& [kind, count] : sample.profile.m_daojuNum) boosters(count);
+    std::string bytes = sample.bytes;
+    const size_t at = bytes.find(boosters.bytes());
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 4, "\x08\0\0\0");
+    bytes.insert(at + boosters.bytes().size(), "\x01\0\0\0");
+    EXPECT_THROW(read(bytes), SaveError);
 }
 
 TEST_F(SaveFormat, ACorruptByteAnywhereIsRefusedOrLeavesAPlayableProfile) {

@@ -16,7 +16,7 @@ public:
 
     // Not saved.
     std::string m_SavePath;
-    int m_maxPower = 50;
+    int m_maxPower = fullEnergy;
     int m_powerRefreTime = 2;  // minutes for a point of energy
     int m_tqGqNum = 2;         // stage results since the last gift-pack offer
     bool isUseDj0 = false;     // boosters picked for the next stage

@@ -21,6 +21,7 @@ struct SavedProfile {
     static constexpr int signInDays = 7;
     static constexpr int spinsPerDay = 5;
     static constexpr int onlineRewardsPerDay = 5;
+    static constexpr int fullEnergy = 50;  // nothing gives more
 
     int m_curMoney = 500;      // coins
     int m_curRmb = 0;          // diamonds
