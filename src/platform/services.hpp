@@ -39,6 +39,8 @@ public:
     virtual void openLink(const std::string& url) = 0;
     /// Ends the application in order once this frame is over.
     virtual void quit() = 0;
+    /// Ends it the same way, and then tells the player in one line why it could not go on.
+    virtual void stop(const std::string& reason) = 0;
 };
 
 /// Everything outside the game, as the game sees it. A build for another device supplies its own of each.

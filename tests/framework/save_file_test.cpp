@@ -28,6 +28,14 @@ protected:
         FileUtils::CreateFileWithBinary(savePath() + suffix, bytes);
     }
     int coinsOnDisk() const { return readSave(savedBytes(), tables(), game.now()).profile.m_curMoney; }
+    /// Every file in the save's folder, and its bytes.
+    std::map<std::string, std::string> saveFolder() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(game.dataFolder() + "/0")) {
+            files[entry.path()] = entry.is_regular_file() ? FileUtils::read(entry.path()).value_or("?") : "";
+        }
+        return files;
+    }
 };
 
 TEST_F(SaveFile, ANewPlayerIsSavedWhenTheGameEnds) {
@@ -85,6 +93,30 @@ TEST_F(SaveFile, WithNothingSoundLeftANewGameBeginsAndNoDamagedFileIsLost) {
     EXPECT_EQ(FileUtils::read(savePath() + ".damaged"), "first");
     EXPECT_EQ(FileUtils::read(savePath() + ".damaged-2"), "second");
     EXPECT_THAT(game.toasts(), ElementsAre(HasSubstr("new game"), HasSubstr("new game")));
+}
+
+TEST_F(SaveFile, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
+    struct Case {
+        std::string folder;  ///< put in the place of this file
+        bool damaged;        ///< whether the save itself is damaged, so that the previous one is needed
+    };
+    for (const auto& [folder, damaged] : {Case{"", false}, Case{".previous", true}}) {
+        playTwoSaves();
+        if (damaged) overwrite("", "rubbish");
+        std::filesystem::remove(savePath() + folder);
+        std::filesystem::create_directories(savePath() + folder + "/inside");
+        const auto before = saveFolder();
+        EXPECT_THAT([&] { game.launch(); }, testing::ThrowsMessage<DriverError>(
+                                                HasSubstr("cannot read " + savePath() + folder + ": Is a directory")));
+        EXPECT_EQ(saveFolder(), before);
+        std::filesystem::remove_all(game.dataFolder() + "/0");
+    }
+    if (geteuid() == 0) return;  // which reads whatever it likes
+    playTwoSaves();
+    std::filesystem::permissions(savePath(), std::filesystem::perms::none);
+    EXPECT_THAT([&] { game.launch(); }, testing::ThrowsMessage<DriverError>(HasSubstr("Permission denied")));
+    std::filesystem::permissions(savePath(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(coinsOnDisk(), 222);
 }
 
 TEST_F(SaveFile, AWriteThatFailsHalfwayIsLoggedAndLeavesTheOldFile) {

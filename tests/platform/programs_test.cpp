@@ -29,7 +29,7 @@ protected:
 
 TEST_F(Programs, WhatStopsThemIsSaidInOneLine) {
     home.write("bad.toml", "[web]\nupload = 1");
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {"marivend --bogus", "--bogus"},
         {"marivend --language fr", "--language"},
         {"marivend --config none.toml", "none.toml: no such settings file"},
@@ -41,6 +41,11 @@ TEST_F(Programs, WhatStopsThemIsSaidInOneLine) {
         {"playtest --size 0x10 script -", "--size"},
         {"playtest script none.txt", "cannot read none.txt"},
         {"echo 'tap nothing' | playtest script -", "line 1 (tap nothing): no visible node"},
+        // From here on the save is a folder, which no copy may take for a damaged file nor write over.
+        {"rm -r .local/share/marivend/0; mkdir -p .local/share/marivend/0/gameDate.assets; echo | playtest script -",
+         "gameDate.assets: Is a directory"},
+        {"SDL_VIDEODRIVER=offscreen marivend",
+         "cannot read " + home.path() + "/.local/share/marivend/0/gameDate.assets"},
     };
     for (const auto& [command, message] : cases) {
         EXPECT_NE(run(command), 0) << command;

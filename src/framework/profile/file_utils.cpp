@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -32,12 +33,22 @@ void syncFolderOf(const std::filesystem::path& path) {
 }  // namespace
 
 std::optional<std::string> FileUtils::read(const std::string& path) {
+    try {
+        return readIfPresent(path);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> FileUtils::readIfPresent(const std::string& path) {
+    const auto failed = [&path] { return std::system_error(errno, std::generic_category(), "cannot read " + path); };
     const File file = openFile(path, "rb");
-    if (!file) return std::nullopt;
+    if (!file && errno == ENOENT) return std::nullopt;
+    if (!file) throw failed();
     std::string bytes;
     char buffer[4096];
     while (const size_t size = std::fread(buffer, 1, sizeof buffer, file.get())) bytes.append(buffer, size);
-    if (std::ferror(file.get())) return std::nullopt;
+    if (std::ferror(file.get())) throw failed();
     return bytes;
 }
 

@@ -27,11 +27,19 @@ void PlayerManager::onFrame() {
 void PlayerManager::loadFile() {
     if (m_loaded) return;
     using enum SaveStore::Outcome;
-    const auto outcome = SaveStore(m_SavePath).load([this](const std::string& bytes) {
-        LoadedSave save = readSave(bytes, tables(), platform::now());
-        logError("时间是{}", save.writtenAt.text());
-        SavedProfile::operator=(std::move(save.profile));
-    });
+    SaveStore::Outcome outcome = none;
+    try {
+        outcome = SaveStore(m_SavePath).load([this](const std::string& bytes) {
+            LoadedSave save = readSave(bytes, tables(), platform::now());
+            logError("时间是{}", save.writtenAt.text());
+            SavedProfile::operator=(std::move(save.profile));
+        });
+    } catch (const SaveUnreadable& failure) {
+        // The player's progress may well be in that file: this run must neither start afresh nor save over it.
+        InitData();
+        platform::services().shell.stop(failure.what());
+        return;
+    }
     if (outcome == none || outcome == lost) InitData();
     if (outcome == recovered || outcome == lost) reportDamage(outcome == recovered);
     m_loaded = true;

@@ -26,7 +26,8 @@ public:
 
     // The save file.
 
-    /// Loads the save or makes a new player. Only the first call of a run does anything.
+    /// Loads the save or makes a new player. Only the first call of a run that can read the save does anything; one
+    /// that cannot stops the game, and nothing is saved.
     void loadFile();
     /// A failure is logged, and leaves the old file whole.
     void saveFile();

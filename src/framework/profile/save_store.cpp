@@ -10,16 +10,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// The bytes of the file, if `reader` took them.
-std::optional<std::string> tryToRead(const std::string& path, const SaveStore::Reader& reader) {
+/// The bytes of the file, if there is one.
+std::optional<std::string> readIfPresent(const std::string& path) {
     try {
-        const std::optional<std::string> bytes = FileUtils::read(path);
-        if (!bytes) throw SaveError("the file cannot be read");
-        reader(*bytes);
-        return bytes;
+        return FileUtils::readIfPresent(path);
+    } catch (const std::system_error& failure) {
+        throw SaveUnreadable(failure.what());
+    }
+}
+
+/// Whether `reader` took the bytes.
+bool accepts(const SaveStore::Reader& reader, const std::string& bytes, const std::string& path) {
+    try {
+        reader(bytes);
+        return true;
     } catch (const SaveError& error) {
         logError("Cannot load {}: {}", path, error.what());
-        return std::nullopt;
+        return false;
     }
 }
 
@@ -35,10 +42,12 @@ void duplicate(const std::string& from, const std::string& to) {
 SaveStore::Outcome SaveStore::load(const Reader& reader) const {
     std::error_code error;
     fs::create_directories(fs::path(m_path).parent_path(), error);
-    if (!fs::exists(m_path, error)) return Outcome::none;
-    if (tryToRead(m_path, reader)) return Outcome::loaded;
+    const std::optional<std::string> bytes = readIfPresent(m_path);
+    if (!bytes) return Outcome::none;
+    if (accepts(reader, *bytes, m_path)) return Outcome::loaded;
 
-    const std::optional<std::string> previous = tryToRead(previousPath(), reader);
+    std::optional<std::string> previous = readIfPresent(previousPath());
+    if (previous && !accepts(reader, *previous, previousPath())) previous.reset();
     try {
         keepDamagedFile();
         if (previous) {

@@ -1,7 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
+
+/// A save that is there but cannot be read. Unlike a damaged one, it is neither set aside nor replaced.
+struct SaveUnreadable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// Keeps the save file, and beside it the previous good one to fall back on.
 class SaveStore {
@@ -17,7 +23,8 @@ public:
 
     explicit SaveStore(std::string path) : m_path(std::move(path)) {}
 
-    /// Hands the newest sound save to `reader`. A damaged one is kept under another name.
+    /// Hands the newest sound save to `reader`. A damaged one is kept under another name. Throws SaveUnreadable, and
+    /// then every file is as it was.
     Outcome load(const Reader& reader) const;
     /// Keeps the old file as the previous one where it can. Throws std::system_error, and then the old file is still
     /// whole.

@@ -33,6 +33,11 @@ void Game::setPaused(bool paused) {
     stored_.save();
 }
 
+void Game::stop(const std::string& reason) {
+    if (stopReason_.empty()) stopReason_ = reason;
+    quit();
+}
+
 void Game::openLink(const std::string& url) {
     if (url.empty()) {
         host_.showToast(inDeviceLanguage("No link is set for this.", "尚未设置此链接。"));

@@ -33,15 +33,19 @@ public:
     DesktopHost& host() { return host_; }
     void setPaused(bool paused);
     bool quitRequested() const { return quitRequested_; }
+    /// Why the game stopped itself; empty unless it did.
+    const std::string& stopReason() const { return stopReason_; }
 
     void openLink(const std::string& url) override;
     void quit() override { quitRequested_ = true; }
+    void stop(const std::string& reason) override;
 
 private:
     void pollServices();
 
     std::function<bool(const std::string&)> browse_;
     bool quitRequested_ = false;
+    std::string stopReason_;
     FileStoredSettings stored_;
     AppInfo app_;
     Overlay overlay_;

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "platform/desktop/launch_options.hpp"
 
 // Where things are on this machine. What cannot be found throws std::runtime_error with one line for the player.
 namespace platform {
+
+/// A start that the game gave up in order to leave the player's files as they are. Its one line says why.
+struct StartRefused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// The launch options with every default filled in.
 struct Installation {

@@ -125,11 +125,8 @@ std::string firstScene() {
     return chosen && *chosen ? chosen : "Start";
 }
 
-}  // namespace
-
-void playInWindow(const LaunchOptions& options, const std::function<void(Engine&)>& registerScenes,
-                  const std::vector<std::string>& firstAtlases,
-                  const std::function<void(const Catalogue&)>& readAhead) {
+void play(const LaunchOptions& options, const std::function<void(Engine&)>& registerScenes,
+          const std::vector<std::string>& firstAtlases, const std::function<void(const Catalogue&)>& readAhead) {
     StartingHeap heap;
     catchStopSignals();
     auto soundLibrary = std::async(std::launch::async, [] { libmixer(); });
@@ -158,6 +155,21 @@ void playInWindow(const LaunchOptions& options, const std::function<void(Engine&
                .browse = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; },
                .firstScene = firstScene()});
     WindowLoop(game, display, speakers, heap).run();
+    if (!game.stopReason().empty()) throw StartRefused(game.stopReason());
+}
+
+}  // namespace
+
+void playInWindow(const LaunchOptions& options, const std::function<void(Engine&)>& registerScenes,
+                  const std::vector<std::string>& firstAtlases,
+                  const std::function<void(const Catalogue&)>& readAhead) {
+    try {
+        play(options, registerScenes, firstAtlases, readAhead);
+    } catch (const StartRefused& refusal) {
+        // A player who started the game from a menu has no terminal to read the line in. With no display this fails.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quellaro 2: Marivend", refusal.what(), nullptr);
+        throw;
+    }
 }
 
 }  // namespace platform

@@ -78,6 +78,10 @@ void Driver::launch() {
         .firstScene = options_.firstScene,
         .journal = &journal_});
     step(openingFrames);
+    if (const std::string reason = game_->stopReason(); !reason.empty()) {
+        close();
+        throw DriverError(reason);
+    }
 }
 
 void Driver::open(const std::string& scene) {

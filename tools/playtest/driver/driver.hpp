@@ -65,7 +65,8 @@ public:
 
     // The run.
 
-    /// Starts the game and plays the first frames of its first scene, in which the profile is loaded.
+    /// Starts the game and plays the first frames of its first scene, in which the profile is loaded. Fails with the
+    /// reason when the game stops itself meanwhile.
     void launch();
     /// Goes straight to a scene and plays its first frames.
     void open(const std::string& scene);
