@@ -49,6 +49,34 @@ TEST(StoredSettings, AFolderInTheirPlaceCountsAsADamagedFileAndTheGameGoesOn) {
     EXPECT_THAT(game.errors(), IsEmpty());
 }
 
+TEST(FolderLock, KeepsASecondCopyOffTheDataFolderUntilTheFirstHasGone) {
+    const TempFolder folder;
+    DriverOptions options;
+    options.launch.dataFolder = folder.path();
+    const auto files = [&] {
+        std::map<std::string, std::string> contents;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+            contents[entry.path()] =
+                entry.is_regular_file() ? folder.read(entry.path().lexically_relative(folder.path())) : "";
+        }
+        return contents;
+    };
+
+    auto first = std::make_unique<Driver>(options);
+    first->launch();
+    first->wait(1);
+    const auto before = files();
+    EXPECT_THAT(
+        [&] { Driver second(options); },
+        testing::ThrowsMessage<StartRefused>(HasSubstr("already running with the data folder " + folder.path())));
+    EXPECT_EQ(files(), before);
+
+    first.reset();
+    Driver later(options);
+    later.launch();
+    EXPECT_TRUE(later.running());
+}
+
 TEST(FileAnalytics, KeepsTheNewestEventsWithinItsBound) {
     constexpr std::size_t bound = 2000;
     const TempFolder folder;

@@ -55,6 +55,20 @@ TEST_F(Programs, WhatStopsThemIsSaidInOneLine) {
     }
 }
 
+TEST_F(Programs, ASecondCopyOnADataFolderSaysSoAndTouchesNothing) {
+    // The shell holds the lock as a first copy would, and stays out of the folder otherwise.
+    EXPECT_EQ(run(R"sh(mkdir data; exec 9>data/marivend.lock; flock -n 9 || exit 9
+        SDL_VIDEODRIVER=offscreen timeout 20 marivend --data-dir data && exit 1
+        echo | playtest --data-dir data script - && exit 2
+        test "$(ls -A data)" = marivend.lock)sh"),
+              0)
+        << home.read("err");
+    const std::string said = home.read("err");
+    EXPECT_EQ(std::ranges::count(said, '\n'), 2) << said;
+    EXPECT_THAT(said, HasSubstr("marivend: the game is already running with the data folder " + home.path() + "/data"));
+    EXPECT_THAT(said, HasSubstr("playtest: the game is already running"));
+}
+
 TEST_F(Programs, HelpAndVersionNeedNoDisplay) {
     EXPECT_EQ(run("marivend --help && marivend --version && playtest script --help"), 0);
     EXPECT_THAT(home.read("out"), AllOf(HasSubstr("--data-dir"), HasSubstr("Marivend 1."), HasSubstr("shot FILE.png")));

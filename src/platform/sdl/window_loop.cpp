@@ -1,11 +1,13 @@
 #include "platform/sdl/window_loop.hpp"
 
+#include <cctype>
 #include <future>
 #include <random>
 #include <thread>
 
 #include "engine/log.hpp"
 #include "platform/desktop/bounded_log.hpp"
+#include "platform/desktop/folder_lock.hpp"
 #include "platform/desktop/game.hpp"
 #include "platform/desktop/heap.hpp"
 #include "platform/desktop/stop_signals.hpp"
@@ -131,6 +133,7 @@ void play(const LaunchOptions& options, const std::function<void(Engine&)>& regi
     catchStopSignals();
     auto soundLibrary = std::async(std::launch::async, [] { libmixer(); });
     const Installation installation = findInstallation(options);
+    const FolderLock lock(installation.dataFolder);
     const LogScope log(installation.logFile(), false);
     const std::string assetFolder = findAssetFolder();
     std::optional<Assets> assets;
@@ -167,7 +170,9 @@ void playInWindow(const LaunchOptions& options, const std::function<void(Engine&
         play(options, registerScenes, firstAtlases, readAhead);
     } catch (const StartRefused& refusal) {
         // A player who started the game from a menu has no terminal to read the line in. With no display this fails.
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quellaro 2: Marivend", refusal.what(), nullptr);
+        std::string sentence = refusal.what();
+        sentence[0] = char(std::toupper(static_cast<unsigned char>(sentence[0])));
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quellaro 2: Marivend", (sentence + ".").c_str(), nullptr);
         throw;
     }
 }

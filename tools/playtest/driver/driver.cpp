@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/desktop/folder_lock.hpp"
 #include "platform/desktop/game.hpp"
 #include "platform/desktop/stop_signals.hpp"
 #include "platform/sdl/display.hpp"
@@ -51,6 +52,7 @@ public:
 Driver::Driver(DriverOptions options) : options_(std::move(options)), devices_(std::make_unique<Devices>()) {
     if (options_.launch.dataFolder.empty()) options_.launch.dataFolder = scratch_.emplace().path();
     installation_ = platform::findInstallation(options_.launch);
+    lock_ = std::make_unique<platform::FolderLock>(installation_.dataFolder);
     log_ = std::make_unique<platform::LogScope>(installation_.logFile(), options_.verbose);
     assets_ = std::make_unique<platform::Assets>(platform::findAssetFolder());
     devices_->start = options_.now;

@@ -17,6 +17,7 @@
 namespace platform {
 struct Assets;
 class Display;
+class FolderLock;
 class Game;
 class LogScope;
 }  // namespace platform
@@ -59,7 +60,8 @@ public:
     /// Seconds of game time that waiting for something may take.
     static constexpr double usualLimit = 30;
 
-    /// Prepares the data folder and the assets; launch() starts the game.
+    /// Prepares the data folder and the assets; launch() starts the game. Throws platform::StartRefused when another
+    /// copy of the game holds the data folder.
     explicit Driver(DriverOptions options = {});
     ~Driver();
 
@@ -168,6 +170,7 @@ private:
     DriverOptions options_;
     std::optional<TempFolder> scratch_;
     platform::Installation installation_;
+    std::unique_ptr<platform::FolderLock> lock_;  // held through restarts
     std::unique_ptr<platform::LogScope> log_;
     std::unique_ptr<platform::Assets> assets_;
     std::unique_ptr<Devices> devices_;
