@@ -31,6 +31,8 @@ public:
     virtual ~Host() = default;
 
     virtual void showToast(const std::string& text) = 0;
+    /// Tells the player something they must not miss, over whatever shows, until they close it.
+    virtual void alert(const std::string& title, const std::string& text) = 0;
     /// The answer reaches the listener on a later frame.
     virtual void pay(const Purchase& purchase) = 0;
     virtual void rate() = 0;

@@ -155,6 +155,52 @@ TEST_F(SaveFile, ThePreviousCopyThatCannotBeKeptDoesNotStopTheSave) {
     }
 }
 
+TEST_F(SaveFile, AFailedSaveIsToldOnceUntilASaveHasWorkedAgain) {
+    struct Case {
+        bool chinese;
+        std::string diskFull, noFolder;
+    };
+    for (const auto& [chinese, diskFull, noFolder] :
+         {Case{false, "Your progress could not be saved.\nThe disk is full.",
+               "Your progress could not be saved.\nIs a directory"},
+          Case{true, "进度未能保存。\n磁盘已满。", "进度未能保存。\nIs a directory"}}) {
+        if (chinese) speakChinese();
+        playTwoSaves();
+        game.launch();
+        const size_t earlier = game.journal().alerts.size();
+        const auto alerts = [&] {
+            return std::vector(game.journal().alerts.begin() + earlier, game.journal().alerts.end());
+        };
+        const std::string draft = savePath() + ".new";
+        // The save is written there first, and a write to this device always finds the disk full.
+        const auto fillTheDisk = [&] { std::filesystem::create_symlink("/dev/full", draft); };
+        const auto save = [&](int coins) {
+            profile().m_curMoney = coins;
+            profile().saveFile();
+            game.step();
+        };
+
+        fillTheDisk();
+        save(333);
+        EXPECT_THAT(alerts(), ElementsAre(diskFull));
+        EXPECT_EQ(game.text("alert/text"), diskFull);
+        fillTheDisk();
+        save(444);
+        EXPECT_FALSE(std::filesystem::is_symlink(draft)) << "every later save is tried";
+        EXPECT_EQ(alerts().size(), 1);
+        EXPECT_EQ(coinsOnDisk(), 222);
+
+        game.tap("alert/ok");
+        save(555);
+        EXPECT_EQ(coinsOnDisk(), 555);
+        std::filesystem::create_directories(draft + "/inside");
+        save(666);
+        EXPECT_THAT(alerts(), ElementsAre(diskFull, noFolder));
+        game.close();
+        std::filesystem::remove_all(game.dataFolder() + "/0");
+    }
+}
+
 TEST_F(SaveFile, AProfileThatCouldNotBeLoadedAgainIsNotWritten) {
     playTwoSaves();
     game.launch();

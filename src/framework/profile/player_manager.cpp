@@ -1,5 +1,8 @@
 #include "framework/profile/player_manager.hpp"
 
+#include <cerrno>
+#include <system_error>
+
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "framework/app/app_controller.hpp"
@@ -45,6 +48,24 @@ void PlayerManager::loadFile() {
     m_loaded = true;
 }
 
+namespace {
+
+/// Why a save failed, in the player's language where the game knows the reason.
+std::string saveFailureReason(const std::runtime_error& error) {
+    const auto* failure = dynamic_cast<const std::system_error*>(&error);
+    if (!failure) return error.what();
+    switch (failure->code().value()) {
+        case ENOSPC:
+        case EDQUOT: return localised("The disk is full.", "磁盘已满。");
+        case EACCES:
+        case EPERM: return localised("The game may not write to its data folder.", "游戏无权写入数据文件夹。");
+        case EROFS: return localised("The disk can only be read.", "磁盘为只读。");
+        default: return failure->code().message();
+    }
+}
+
+}  // namespace
+
 void PlayerManager::reportDamage(bool recovered) const {
     // Not through the Android bridge: lost progress has to be owned up to on every platform.
     platform::services().host.showToast(
@@ -68,9 +89,19 @@ void PlayerManager::saveFile() {
         SaveStore(m_SavePath).save(writeSave(*this, platform::now()));
     } catch (const std::runtime_error& error) {
         logError("Saving failed: {}", error.what());
+        reportSaveFailure(error);
         return;
     }
+    m_saveFailing = false;
     if (std::exchange(app().m_isCanUpLoadFile, false)) app().saveFiles();
+}
+
+void PlayerManager::reportSaveFailure(const std::runtime_error& error) {
+    // Once until a save has worked again: the game saves too often for a notice at each failure.
+    if (std::exchange(m_saveFailing, true)) return;
+    platform::services().host.alert(
+        localised("Not saved", "未能保存"),
+        localised("Your progress could not be saved.", "进度未能保存。") + "\n" + saveFailureReason(error));
 }
 
 void PlayerManager::loadFileFromOnline(std::string_view body) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string_view>
 
 #include "engine/component.hpp"
@@ -29,7 +30,7 @@ public:
     /// Loads the save or makes a new player. Only the first call of a run that can read the save does anything; one
     /// that cannot stops the game, and nothing is saved.
     void loadFile();
-    /// A failure is logged, and leaves the old file whole.
+    /// A failure is logged, leaves the old file whole and is told to the player, unless the last save failed too.
     void saveFile();
     void InitData();
     /// Applies a cloud copy unless it is behind this profile. Throws SaveError, and then nothing has changed.
@@ -106,12 +107,14 @@ public:
 
 private:
     void reportDamage(bool recovered) const;
+    void reportSaveFailure(const std::runtime_error& error);
     void spendPickedBooster(int kind);
     void drawTasks(int firstId, int endId);
     float powerStep() const { return m_powerRefreTime * 60.f; }
 
     /// Until then there is nothing worth saving, and a save would wipe out the player's file.
     bool m_loaded = false;
+    bool m_saveFailing = false;  // the last save of this run failed, and the player has been told
 };
 
 inline PlayerManager& profile() {

@@ -28,11 +28,25 @@ Node& addTestStore(Node& parent, const Purchase& purchase, const std::function<v
     return root;
 }
 
+Node& addAlert(Node& parent, const std::string& title, const std::string& text) {
+    Sheet& sheet = addSheet(parent, "alert", title, {500, 270});
+    sheet.onBack = [&sheet] { sheet.close({}); };
+    Node& root = sheet.node();
+    addText(root, "text", text, {0, 22}, {430, 110}, 24);
+    addButton(root, "ok", "UI/kit/button_green", inDeviceLanguage("OK", "确定"), {0, -78}).onTap(sheet, sheet.onBack);
+    return root;
+}
+
 }  // namespace
 
 void DesktopHost::showToast(const std::string& text) {
     if (journal_) journal_->toasts.push_back(text);
     overlay_.toast(text);
+}
+
+void DesktopHost::alert(const std::string& title, const std::string& text) {
+    if (journal_) journal_->alerts.push_back(text);
+    overlay_.present([title, text](Node& parent) -> Node& { return addAlert(parent, title, text); });
 }
 
 void DesktopHost::pay(const Purchase& purchase) {

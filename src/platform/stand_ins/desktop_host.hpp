@@ -8,12 +8,14 @@
 
 namespace platform {
 
-/// Stands in for the phone's activity: toasts on screen, a test store that takes no money, and notices in the log.
+/// Stands in for the phone's activity: toasts and alerts on screen, a test store that takes no money, and notices in
+/// the log.
 class DesktopHost : public Host {
 public:
     DesktopHost(Overlay& overlay, Journal* journal) : overlay_(overlay), journal_(journal) {}
 
     void showToast(const std::string& text) override;
+    void alert(const std::string& title, const std::string& text) override;
     void pay(const Purchase& purchase) override;
     void rate() override;
     void showNotice(const std::string& title, const std::string& content, int secondsFromNow) override;

@@ -1,8 +1,11 @@
 // The title, the loading screen, and the stand-ins for the phone.
+#include <filesystem>
+
 #include "engine/ui/label.hpp"
 #include "framework/app/app_controller.hpp"
 #include "framework/app/loading_screen.hpp"
 #include "framework/app/start_view.hpp"
+#include "framework/profile/player_manager.hpp"
 #include "platform/services.hpp"
 #include "playtest/commands/gallery/album.hpp"
 
@@ -43,6 +46,11 @@ void showStandIns(Album& album) {
     album.tap({"hud/wheel", "wheel/spin"});
     album.game.watchAdvert();
     album.picture("toast", 0.6);
+
+    // A write to this device always finds the disk full.
+    std::filesystem::create_symlink("/dev/full", profile().m_SavePath + ".new");
+    profile().saveFile();
+    album.picture("save-failed");
 }
 
 }  // namespace
