@@ -177,6 +177,7 @@ const std::string& Driver::scene() const {
 
 void Driver::send(InputEvent event) {
     if (!running()) throw DriverError("the game is not running");
+    sent_.push_back({devices_->frames + 1, event});
     game().engine().post(std::move(event));
     step();
 }

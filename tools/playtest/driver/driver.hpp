@@ -115,6 +115,16 @@ public:
     void back() { key(Key::Back); }
     void type(const std::string& text);
 
+    /// An input as the driver sent it, with the frame that took it, counted as framesPlayed() counts.
+    struct SentInput {
+        long long frame = 0;
+        InputEvent event;
+    };
+    /// Sends any input, and plays the frame that takes it.
+    void send(InputEvent event);
+    /// Everything sent since the driver was made, through all restarts, oldest first.
+    const std::vector<SentInput>& sent() const { return sent_; }
+
     // Looking.
 
     const std::string& scene() const;
@@ -164,7 +174,6 @@ private:
     class Devices;
 
     platform::Game& game() const;
-    void send(InputEvent event);
     void settleAndStep();
 
     DriverOptions options_;
@@ -176,6 +185,7 @@ private:
     std::unique_ptr<Devices> devices_;
     platform::Journal journal_;
     std::vector<std::string> errors_;
+    std::vector<SentInput> sent_;
     std::unique_ptr<platform::Game> game_;
     int launches_ = 0;
     Vec2 pointer_{0, 0};
