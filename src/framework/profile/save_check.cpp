@@ -73,7 +73,7 @@ void checkBelongings(const SavedProfile& p) {
     }
 }
 
-/// A card's days left are its length less the day last collected, and that day is never before the first.
+/// A card's days left are its length less the last day collected, and neither of those is ever below zero.
 void checkWeeklyCard(const SavedProfile& p) {
     requireWithin(p.m_vipMainDay, 0, INT_MAX, "the length of the weekly card");
     requireWithin(p.m_getVipRewDay, 0, INT_MAX, "the last day collected of the weekly card");
