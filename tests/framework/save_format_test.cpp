@@ -164,6 +164,7 @@ TEST_F(SaveFormat, AValueThatLeadsNowhereIsRefused) {
         [](SavedProfile& p) { p.m_cantingMoney[3] = -1; },
         [](SavedProfile& p) { p.m_achieveList[5].curVal = -1; },
         [](SavedProfile& p) { p.dailyTask[1].target = -1; },
+        [](SavedProfile& p) { p.m_clickVedioTen = -1; },
         [](SavedProfile& p) { p.m_clothData.resize(1'000'000); },
         [](SavedProfile& p) { p.m_teachStep.push_back({26}); },
         [](SavedProfile& p) { p.m_lastTime.push_back(p.m_lastTime[0]); },

@@ -91,6 +91,12 @@ void checkDailyCounts(const SavedProfile& p) {
     requireWithin(p.m_newAtciveVal, 0, INT_MAX, "the points of the new-player event");
     for (const auto& [id, record] : p.m_achieveList) requireWithin(record.curVal, 0, INT_MAX, "an achievement");
     for (const auto& [slot, task] : p.dailyTask) requireWithin(task.target, 0, INT_MAX, "a task's progress");
+    for (const int videos :
+         {p.m_watchGqNum, p.m_playerWatchAdForCoinTimes, p.m_watchInterstitialTimes, p.m_watchVideodTimes,
+          p.m_clickInterstitialTimes, p.m_clickVedioTimes, p.m_watchInterstitialTen, p.m_watchVideodTen,
+          p.m_clickInterstitialTen, p.m_clickVedioTen}) {
+        requireWithin(videos, 0, INT_MAX, "a count of adverts");
+    }
 }
 
 void checkRewards(const SavedProfile& p, const Tables& tables) {
