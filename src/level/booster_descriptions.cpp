@@ -41,8 +41,15 @@ void djDes::onFrame() {
 void djDes::showSelect(int i) {
     if (engine().timeScale == 0) return;
     playClick();
+    // Otherwise what a page shows on opening would depend on how long the stage had been running.
+    restartDemonstrations();
     Node& page = m_pawn->show().child(i).show();
     tween::scale(page.setScale(0), 1, 0.25f).ease(Ease::OutBack).unscaled();
+}
+
+void djDes::restartDemonstrations() {
+    m_timerTime = m_timerCus = cycle - firstGainAfter;
+    m_timerMagic = m_timerWen = 0;
 }
 
 void djDes::closeView() {

@@ -10,7 +10,8 @@ public:
     // More Time and More Customers: a picture grows, and then a number jumps.
     Ref<Node> m_GmTime, m_GmCus;
     Ref<Label> m_manNumTextTime, m_manNumTextCus;
-    float m_timerTime = 1.4f, m_timerCus = 1.4f;
+    static constexpr float firstGainAfter = 0.1f;  // seconds
+    float m_timerTime = 0, m_timerCus = 0;
 
     // Magic Pan: a steak (niupai) cooks under a bar.
     float m_timerMagic = 0;
@@ -20,7 +21,12 @@ public:
     float m_timerWen = 0;
     Ref<Image> m_sliderWen;
 
+    void onCreate() override { restartDemonstrations(); }
     void onFrame() override;
+    /// Opens a page, whose demonstration starts from the beginning.
     void showSelect(int i);
     void closeView();
+
+private:
+    void restartDemonstrations();
 };
