@@ -28,6 +28,7 @@ canting& roleLogic::level() {
 
 void roleLogic::onFrame() {
     if (m_curSpecialType == SPECIALCUSTOMER_LAOREN) tuneSnore();
+    if (m_curState == CUSTOMERSTATE_WAIT || m_curState == CUSTOMERSTATE_GET) settleIntoSeat();
     switch (m_curState) {
         case CUSTOMERSTATE_GO: return walkIn();
         case CUSTOMERSTATE_WAIT: return waitAtSeat();
@@ -35,6 +36,10 @@ void roleLogic::onFrame() {
         case CUSTOMERSTATE_LEAVE: return isReadyLeave ? walkOut() : beginLeaving();
         default: return;
     }
+}
+
+float roleLogic::step() const {
+    return walkingSpeed * frameTime();
 }
 
 void roleLogic::face(lookType side) {
@@ -51,11 +56,11 @@ bool roleLogic::ownsBubble() const {
 }
 
 void roleLogic::walkIn() {
-    if (!std::exchange(isReadyWait, true)) animate(m_moveAnimName);
-    const float heading = m_lookType == LOOKTYPE_LEFT ? -1 : 1;
-    const float x = node().position().x + heading * walkingSpeed * frameTime();
-    node().setX(x).setZ(approachDepth);
-    if ((x - TargetX) * heading <= 0) return;
+    isReadyWait = true;
+    node().setZ(walkingDepth());
+    if (!wayAheadIsClear(step())) return animate("standby1");
+    animate(m_moveAnimName);
+    if (!arrived()) return;
 
     const bool closing = level().m_gqLimit == GQCONDITION_TIME && level().m_gqLimitNum < lastOrders;
     if (closing || !level().m_isCanWait) {
@@ -66,6 +71,14 @@ void roleLogic::walkIn() {
         // At once, so that no dish or booster can find a waiting customer without an order or patience.
         sitDown();
     }
+}
+
+/// Walks a step, and is true once at the seat.
+bool roleLogic::arrived() {
+    const float x = node().position().x + heading() * step();
+    const bool there = (x - TargetX) * heading() >= 0;
+    node().setX(there ? TargetX : x);
+    return there;
 }
 
 void roleLogic::sitDown() {
@@ -79,7 +92,7 @@ void roleLogic::sitDown() {
         animate("standby1");
     }
     face(m_timerGm->facing);
-    node().setX(TargetX).setZ(seatDepth);
+    settleIntoSeat();
     m_timerGm->open(*this, m_allFood);
     timer = fullPatience() + bonus::costume().waitTime;
 }
@@ -205,16 +218,20 @@ const char* roleLogic::exitAnimation() const {
 }
 
 void roleLogic::beginLeaving() {
+    // Stepping back into the aisle past somebody who walks by would be seen as a jump between depths, and beside
+    // somebody going the same way as one body with two heads.
+    if (!mayMoveToDepth(walkingDepth()) || overlapsWalkerGoingOurWay()) return;
     isReadyLeave = true;
     if (isNeedHungry && !isGetAllfood && !level().m_isGameOver) playSound(m_AngryClip);
     animate(exitAnimation());
     m_timerGm->node().hide();
-    node().setZ(aisleDepth);
+    node().setZ(walkingDepth());
     level().customerLeave(node());
 }
 
 void roleLogic::walkOut() {
     animate(exitAnimation());
-    node().translate({walkingSpeed * frameTime(), 0, 0});
+    if (!wayAheadIsClear(step())) return;
+    node().translate({step(), 0, 0});
     if (std::abs(node().position().x) > outOfSight) node().hide();
 }

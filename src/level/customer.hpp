@@ -17,6 +17,10 @@ class roleLogic : public Component {
 public:
     /// How far back a customer is drawn, so that those who walk pass behind those who sit.
     static constexpr float aisleDepth = 0.8f, approachDepth = 0.5f, seatDepth = 0;
+    /// Further back again for those who walk to the left, so that two who pass each other never share a depth.
+    static constexpr float leftwardLane = 0.05f;
+    /// The width of a body, in world units. Two whose middles are nearer than this overlap.
+    static constexpr float bodyWidth = 1.1f;
 
     // Set by the template.
 
@@ -77,7 +81,10 @@ public:
 private:
     static canting& level();
 
+    /// How far a customer walks in this frame.
+    float step() const;
     void walkIn();
+    bool arrived();
     void sitDown();
     void waitAtSeat();
     void showMood(float ratio);
@@ -107,6 +114,19 @@ private:
     void creZan();
     void createZan();
     void showCommboTx();
+
+    // Keeping out of each other's way (guest_spacing.cpp).
+    float heading() const { return m_lookType == LOOKTYPE_LEFT ? -1.f : 1.f; }
+    float walkingDepth() const;
+    bool onFoot() const;
+    std::vector<const roleLogic*> othersOnFoot() const;
+    /// Whether a step this long keeps a body's width behind anybody ahead who walks the same way.
+    bool wayAheadIsClear(float step) const;
+    /// Whether the customer can go to this depth without changing places with somebody on foot who overlaps them.
+    bool mayMoveToDepth(float depth) const;
+    /// Comes to the front once that passes nobody, so that one who walks by goes on passing behind.
+    void settleIntoSeat();
+    bool overlapsWalkerGoingOurWay() const;
 
     void tuneSnore();
     void sleepIfDrowsy();

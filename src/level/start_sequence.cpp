@@ -13,7 +13,9 @@
 
 namespace {
 
-const Vec2 chefOnStage{-238, -237}, chefInWings{-750, -237}, cardAway{0, 443};
+// The chef walks along the floor that the scene gives her.
+constexpr float chefOnStage = -238, chefInWings = -750;
+const Vec2 cardAway{0, 443};
 constexpr float chefEnters = 1.2f, chefStays = 1.5f, chefLeaves = 1;
 constexpr float cardDelay = 0.5f, cardMoves = 0.5f, cardStays = 1.5f;
 
@@ -37,7 +39,7 @@ void cantingView::onStart() {
 
 void cantingView::walkChefIn() {
     dressChef(*m_tarRole, "walk");
-    tween::move(m_tarRole->node().show(), chefOnStage, chefEnters).then(*this, [this] {
+    tween::moveX(m_tarRole->node().setX(chefInWings).show(), chefOnStage, chefEnters).then(*this, [this] {
         m_tarRole->play("point", true);
     });
     after(chefEnters + chefStays, &cantingView::walkChefOut);
@@ -46,7 +48,10 @@ void cantingView::walkChefIn() {
 void cantingView::walkChefOut() {
     m_tarRole->play("walk", true);
     Node& chef = m_tarRole->node().setRotation(Vec3(0, 180, 0));
-    tween::move(chef, chefInWings, chefLeaves).ease(Ease::InQuad).thenHide().then(*this, &cantingView::openForBusiness);
+    tween::moveX(chef, chefInWings, chefLeaves)
+        .ease(Ease::InQuad)
+        .thenHide()
+        .then(*this, &cantingView::openForBusiness);
 }
 
 void cantingView::openForBusiness() {

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr float counterTop = 22;
 constexpr float entranceX = 580;
 
 struct Seat {

@@ -7,6 +7,9 @@ class canting;
 class cantingView;
 class djDes;
 
+/// The height of the counter's top edge, behind which guests, and the chef of the opening walk, stand.
+inline constexpr float counterTop = 22;
+
 // The parts of a restaurant's scene, from back to front. Each adds its nodes and hands the rules those they need.
 
 /// The wall, the layer in which customers walk, the counter and the seats.

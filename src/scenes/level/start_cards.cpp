@@ -7,6 +7,8 @@ using ui::Ink;
 
 const Vec2 aboveScreen{0, 480};
 constexpr float besideChef = 96;
+/// The chef at about a guest's size, cut at the middle of her apron by the counter.
+constexpr float chefScale = 0.75f, chefBelowCounter = 68;
 
 /// Keeps the goal's icon and its figure together in the middle of the card, however many digits there are.
 class CentredGoal : public Component {
@@ -53,5 +55,10 @@ void addStartSequence(Node& canvas, cantingView& view) {
     view.m_startTipSmall = ui::group(intro, "smallCard", {.at = aboveScreen}).hide();
     addCard(*view.m_startTipSmall, 226, 14);
 
-    view.m_tarRole = ui::chef(intro, "chef", {.at = {-750, -237}}).rig();
+    // She walks on the dining room's floor, where the guests do, so that she never stands on or in a piece of the
+    // kitchen. The counter hides her feet as it does theirs; she is above the dimmed scene, so a clip does it.
+    Node& aisle = ui::group(intro, "aisle", {.at = {0, counterTop}, .size = {3 * canvasSize.x, canvasSize.y}});
+    aisle.setPivot({0.5f, 0}).clipsChildren = true;
+    Node& chef = ui::chef(aisle, "chef", {.at = {0, -chefBelowCounter}, .scale = chefScale}).setAnchor(aisle.pivot());
+    view.m_tarRole = chef.hide().rig();
 }

@@ -17,7 +17,8 @@ struct GalleryFlags {
 
 std::vector<Tour> allTours() {
     std::vector<Tour> tours;
-    for (const auto area : {startTours, restaurantTours, mapTours, shopTours, rewardTours, tutorialTours}) {
+    for (const auto area :
+         {startTours, restaurantTours, mapTours, shopTours, rewardTours, tutorialTours, stageOverlapTours}) {
         std::ranges::move(area(), std::back_inserter(tours));
     }
     return tours;

@@ -69,6 +69,7 @@ std::vector<Tour> mapTours();
 std::vector<Tour> shopTours();
 std::vector<Tour> rewardTours();
 std::vector<Tour> tutorialTours();
+std::vector<Tour> stageOverlapTours();
 
 /// The short name of restaurant 1 to 4, for file names.
 std::string restaurantTag(int restaurant);
