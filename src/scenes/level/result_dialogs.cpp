@@ -14,6 +14,9 @@ const Vec2 resultSize{660, 430};
 const Vec2 chefPlace{-214, -122};
 constexpr float contentX = 96;  // the middle of what stands beside the chef
 constexpr float buttonsY = -158;
+// The success panel is lower and shorter, so that its stars stand between its ribbon and the status bar.
+const Vec2 successSize{660, 410}, successPlace{0, -60}, successChef{-214, -114};
+constexpr float successChefScale = 0.78f, successButtonsY = -150;
 
 /// An icon with its figure, child 0, to the right.
 Node& addFigure(Node& parent, std::string name, std::string sprite, Vec2 at, float textWidth) {
@@ -50,7 +53,7 @@ void addSuccessButtons(Node& body, canting& level, cantingView& view) {
     // The reward of a doubling video moves the lone remaining button to this depth, in the middle.
     constexpr float depth = -89.6f;
     const Vec2 size{184, 62};
-    Node& buttons = ui::group(body, "buttons", {.at = {contentX, buttonsY - depth}});
+    Node& buttons = ui::group(body, "buttons", {.at = {contentX, successButtonsY - depth}});
     view.m_shengyuNum =
         ui::label(buttons, "remaining", {.at = {0, depth + 56}, .size = {380, 26}, .fontSize = 19, .ink = Ink::Heading})
             .label();
@@ -67,7 +70,7 @@ void addSuccessButtons(Node& body, canting& level, cantingView& view) {
 }
 
 void addSuccessExtras(Node& body, cantingView& view) {
-    Node& extras = ui::row(body, "extras", {.at = {chefPlace.x + 4, buttonsY}, .spacing = {6, 0}});
+    Node& extras = ui::row(body, "extras", {.at = {successChef.x + 4, successButtonsY}, .spacing = {6, 0}});
     const auto addExtra = [&](const char* name, void (cantingView::*action)()) -> Node& {
         return ui::button(extras, name, {.size = {54, 54}, .look = Look::Blue, .icon = std::string("UI/icon/") + name})
             .onTap(view, action);
@@ -89,10 +92,10 @@ void revealStar(Node& star, int stage) {
 }
 
 void addStars(Node& root) {
-    Node& stars = ui::group(root, "tx", {.at = {0, 234}});
+    Node& stars = ui::group(root, "tx", {.at = {0, 192}});
     for (const int side : {-1, 0, 1}) {
-        Node& star = ui::group(stars, "star", {.at = {side * 84, side ? -6 : 6}}).hide();
-        ui::icon(star, "icon", "UI/icon/star", {0, 0}, side ? 68 : 88).setRotation(side * -14.f);
+        Node& star = ui::group(stars, "star", {.at = {side * 70, side ? -2 : 4}}).hide();
+        ui::icon(star, "icon", "UI/icon/star", {0, 0}, side ? 54 : 68).setRotation(side * -14.f);
         ui::rig(star, "sparkle", {.rig = "fx_sparkle", .clip = "animation", .loop = false});
         star.add<WhenShown>([side](Node& node) { revealStar(node, side + 1); });
     }
@@ -154,10 +157,10 @@ void addFailPanel(Node& canvas, cantingView& view, djDes& descriptions) {
 void addSuccessPanel(Node& canvas, canting& level, cantingView& view) {
     Node& root = ui::dim(canvas, "success").hide();
     view.m_gameSuccess = root;
-    Node& body = ui::panel(root, "data",
-                           {.titleText = localised("Stage Complete", "过关啦"), .at = {0, -44}, .size = resultSize});
-    ui::rays(body, "rays", chefPlace + Vec2(0, 150), 230);
-    ui::chef(body, "role", {.at = chefPlace, .scale = 0.85f});
+    Node& body = ui::panel(
+        root, "data", {.titleText = localised("Stage Complete", "过关啦"), .at = successPlace, .size = successSize});
+    ui::rays(body, "rays", successChef + Vec2(0, 138), 212);
+    ui::chef(body, "role", {.at = successChef, .scale = successChefScale});
     addBill(body);
     addSuccessButtons(body, level, view);
     addSuccessExtras(body, view);

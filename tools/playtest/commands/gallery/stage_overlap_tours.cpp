@@ -1,4 +1,5 @@
-// What must stay apart on a stage: the chef of the opening walk and the kitchen, and one guest and another.
+// What must stay apart on a stage: the chef of the opening walk and the kitchen, one guest and another, and the stars
+// of a win and the status bar.
 #include <fmt/core.h>
 
 #include <map>
@@ -146,6 +147,28 @@ void playCrowded(Album& album, int level, int stage) {
     }
 }
 
+/// Wins the first stage, and complains if a star of the success panel is drawn over the status bar.
+void showStars(Album& album) {
+    Driver& game = album.game;
+    album.launchAt(0);
+    openStage(game, 0);
+    game.untilTrue(started);
+    Hand hand(game, steadyPace, 1);
+    Cook cook(game, hand);
+    while (!canting::instance->m_isGameOver) cook.work();
+    game.untilVisible("success/tx/star");
+    album.picture("won", Album::settlingTime);
+    const std::vector<Node*> stars = game.nodes("success/tx/star/icon");
+    if (stars.size() != 3) album.complain(fmt::format("the success panel shows {} stars", stars.size()));
+    for (Node* part : game.node("status").children()) {
+        const auto partBox = paintedBox(*part);
+        for (Node* star : stars) {
+            if (partBox && partBox->overlaps(*paintedBox(*star)))
+                album.complain("a star stands over the status bar's " + part->name);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<Tour> stageOverlapTours() {
@@ -157,5 +180,6 @@ std::vector<Tour> stageOverlapTours() {
     // Levels and stages counted from 0: the parlour's 1-2 and 2-1, where guests come thick and fast.
     tours.push_back({"stage-crowd-1-2", [](Album& album) { playCrowded(album, 0, 1); }});
     tours.push_back({"stage-crowd-2-1", [](Album& album) { playCrowded(album, 1, 0); }});
+    tours.push_back({"stage-stars", showStars});
     return tours;
 }
