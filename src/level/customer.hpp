@@ -118,11 +118,10 @@ private:
     // Keeping out of each other's way (guest_spacing.cpp).
     float heading() const { return m_lookType == LOOKTYPE_LEFT ? -1.f : 1.f; }
     float walkingDepth() const;
-    bool onFoot() const;
-    std::vector<const roleLogic*> othersOnFoot() const;
+    std::vector<const roleLogic*> othersInTheAisle() const;
     /// Whether a step this long keeps a body's width behind anybody ahead who walks the same way.
     bool wayAheadIsClear(float step) const;
-    /// Whether the customer can go to this depth without changing places with somebody on foot who overlaps them.
+    /// Whether the customer can go to this depth without changing places with somebody who overlaps them.
     bool mayMoveToDepth(float depth) const;
     /// Comes to the front once that passes nobody, so that one who walks by goes on passing behind.
     void settleIntoSeat();

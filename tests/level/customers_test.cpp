@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/rig.hpp"
 #include "level/order_bubble.hpp"
 #include "stage_test.hpp"
@@ -30,6 +32,51 @@ TEST_F(Customers, ComeInTableOrderThroughAlternateDoorsUntilTheLimitIsUsed) {
     EXPECT_THAT(seats, ElementsAre(0, 1, 2, 3, 0));
     EXPECT_THAT(directions, ElementsAre(LOOKTYPE_LEFT, LOOKTYPE_RIGHT, LOOKTYPE_LEFT, LOOKTYPE_RIGHT, LOOKTYPE_LEFT));
     EXPECT_EQ(game.text("limit/num"), "No More");
+}
+
+/// Those with some of their body on screen. Off it, at a door, one may wait on another's heels.
+std::vector<const roleLogic*> guestsInSight() {
+    const float edge = canvasSize.x / 2 * engine().scene().canvasScale + roleLogic::bodyWidth / 2;
+    std::vector<const roleLogic*> guests;
+    for (const Node* node : engine().scene().root->children()) {
+        const auto* guest = node->active() ? node->tryGet<roleLogic>() : nullptr;
+        if (guest && std::abs(node->position().x) < edge) guests.push_back(guest);
+    }
+    return guests;
+}
+
+bool walking(const roleLogic& guest) {
+    return guest.m_curState == CUSTOMERSTATE_GO || (guest.m_curState == CUSTOMERSTATE_LEAVE && guest.isReadyLeave);
+}
+
+// Guests who come on one another's heels and storm out at once, through both doors and all four seats.
+TEST_F(Customers, NeverWalkThroughEachOther) {
+    std::vector<Guest> crowd(12, Guest{.patience = 2, .gap = 0});
+    play({.limitAmount = 12, .guests = crowd});
+    std::map<std::pair<const roleLogic*, const roleLogic*>, bool> inFront;
+    game.untilTrue(
+        [&] {
+            const auto guests = guestsInSight();
+            std::map<std::pair<const roleLogic*, const roleLogic*>, bool> overlapping;
+            for (const roleLogic* one : guests) {
+                for (const roleLogic* other : guests) {
+                    const Vec3 a = one->node().position(), b = other->node().position();
+                    if (one >= other || std::abs(a.x - b.x) >= roleLogic::bodyWidth - 0.01f) continue;
+                    SCOPED_TRACE(one->node().name + " and " + other->node().name);
+                    EXPECT_NE(a.z, b.z);
+                    EXPECT_FALSE(walking(*one) && walking(*other) && one->m_lookType == other->m_lookType);
+                    const auto pair = std::pair(one, other);
+                    overlapping[pair] = a.z < b.z;
+                    if (inFront.contains(pair)) {
+                        EXPECT_EQ(inFront.at(pair), a.z < b.z);
+                    }
+                }
+            }
+            inFront = std::move(overlapping);
+            return level().m_isGameOver || testing::Test::HasFailure();
+        },
+        90);
+    EXPECT_TRUE(level().m_isGameOver);
 }
 
 TEST_F(Customers, ASecondApartNeverOverrunTheLimitAtAnyFrameRate) {
