@@ -65,7 +65,8 @@ Command addGalleryCommand(CLI::App& program) {
     CLI::App* command = program.add_subcommand("gallery", "Take a picture of every scene, dialog and tab")
                             ->footer(
                                 "Fails on text that overflows its box, lacks a glyph or is too small to read,\n"
-                                "and on buttons too small to tap.");
+                                "on buttons too small to tap, on the opening chef over a piece of the kitchen,\n"
+                                "on guests who walk through each other, and on a win's stars over the status bar.");
     command->add_option("DIR", gallery->folder, "Where the pictures go")->required();
     command->add_option("--only", gallery->only, "Only the tours whose names begin so, such as map or shop-offers");
     command->add_flag("--films", gallery->films, "Also write numbered frames of what moves");
