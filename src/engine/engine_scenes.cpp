@@ -54,6 +54,8 @@ void Engine::changeScene() {
     sceneLoad_.reset();
     if (scene_.root) scene_.root->destroyNow();
     finishDestruction();
+    // Whatever stopped the clock went with the old scene, and could never start it again.
+    timeScale = 1;
     if (devices.atlases) devices.atlases->keepOnly(definition.atlases);
 
     Node& root = world_->addChild(name);

@@ -126,6 +126,22 @@ TEST_F(Lifecycle, TheLastSceneRequestWinsAndKeptNodesOutliveIt) {
     EXPECT_THROW(game.loadScene("nowhere"), std::out_of_range);
 }
 
+TEST_F(Lifecycle, ASceneDoesNotInheritAPauseButMayPauseItself) {
+    game.addScene("paused", {.build = [this](Scene& scene) {
+                      probe(*scene.canvas, "still");
+                      game.timeScale = 0;
+                  }});
+    game.timeScale = 0;
+    open("empty");
+    const Probe& ticking = probe(canvas(), "ticking");
+    run(0.1f);
+    EXPECT_NEAR(ticking.fixedSteps, 5, 1);
+
+    open("paused");
+    run(0.1f);
+    EXPECT_EQ(canvas().child("still").get<Probe>().fixedSteps, 0);
+}
+
 TEST_F(Lifecycle, ABackgroundLoadWaitsForItsActivation) {
     game.addScene("other", {.build = [](Scene&) {}});
     const Ref<SceneLoad> load = game.loadSceneInBackground("other");

@@ -32,7 +32,6 @@ protected:
             stageLessons(*scene.canvas, lessons, 0);
         };
         engine().addScene("class", {.build = build, .atlases = {"ui", "chef"}});
-        setTimeScale(1);
         game.open("class");
         game.step(2);
     }

@@ -20,7 +20,6 @@ constexpr int returnsPerAdvert = 3;
 }  // namespace
 
 void asynLoading::onStart() {
-    setTimeScale(1);  // The bar runs on scaled time, and the scene before may have been left paused.
     showHint();
     ++app().showWatchNum;
     m_slider->setValue(0);
