@@ -40,9 +40,11 @@ SDL_Window* openWindow(const SdlSystem& video, const DisplayOptions& options) {
     if (!video.running()) throw std::runtime_error(std::string("there is no display: ") + SDL_GetError());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.mode == Mode::fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Rect screen{0, 0, options.width, options.height};
+    SDL_GetDisplayBounds(0, &screen);
+    const SDL_Rect place = windowPlace(options, screen);
     const auto open = [&](Uint32 kind) {
-        return SDL_CreateWindow("Quellaro 2: Marivend", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                options.height, flags | kind);
+        return SDL_CreateWindow("Quellaro 2: Marivend", place.x, place.y, place.w, place.h, flags | kind);
     };
     // Asking for OpenGL now saves the renderer from closing this window and opening another.
     SDL_Window* window = open(SDL_WINDOW_OPENGL);
@@ -82,6 +84,24 @@ Vertex forSoftwareRenderer(const Vertex& vertex) {
 }
 
 }  // namespace
+
+Rect canvasViewport(glm::ivec2 pixels) {
+    const Vec2 picture = pixels;
+    const Vec2 size = glm::round(canvasSize * std::min(picture.x / canvasSize.x, picture.y / canvasSize.y));
+    const Vec2 corner = glm::floor((picture - size) / 2.f);
+    return {corner, corner + size};
+}
+
+Vec2 canvasPoint(Vec2 point, glm::ivec2 windowSize, glm::ivec2 pixels) {
+    const Vec2 pixel = point * Vec2(pixels) / Vec2(windowSize);
+    const Rect canvas = canvasViewport(pixels);
+    return (pixel - canvas.center()) / canvas.size() * canvasSize * Vec2(1, -1);
+}
+
+SDL_Rect windowPlace(const DisplayOptions& options, const SDL_Rect& screen) {
+    if (options.mode == Mode::fullscreen) return screen;
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+}
 
 Window::Window(const DisplayOptions& options)
     : video(startVideo(options.mode)),
@@ -149,20 +169,14 @@ glm::ivec2 Display::pixelSize() const {
     return glm::max(size, 1);
 }
 
-/// The largest rectangle of the canvas's proportions, in the middle of the picture.
 Rect Display::viewport() const {
-    const Vec2 pixels = pixelSize();
-    const Vec2 size = glm::round(canvasSize * std::min(pixels.x / canvasSize.x, pixels.y / canvasSize.y));
-    const Vec2 corner = glm::floor((pixels - size) / 2.f);
-    return {corner, corner + size};
+    return canvasViewport(pixelSize());
 }
 
 Vec2 Display::toCanvas(int x, int y) const {
     glm::ivec2 points{1, 1};
     SDL_GetWindowSize(window_->frame.get(), &points.x, &points.y);
-    const Vec2 pixel = Vec2(x, y) * Vec2(pixelSize()) / Vec2(points);
-    const Rect canvas = viewport();
-    return (pixel - canvas.center()) / canvas.size() * canvasSize * Vec2(1, -1);
+    return canvasPoint({x, y}, glm::max(points, 1), pixelSize());
 }
 
 std::chrono::duration<double> Display::refreshPeriod() const {

@@ -17,6 +17,18 @@ struct DisplayOptions {
     int height = 720;
 };
 
+/// The largest rectangle of the canvas's proportions in the middle of a picture of `pixels`, which bars fill where
+/// their proportions differ.
+Rect canvasViewport(glm::ivec2 pixels);
+/// From a point of a window `windowSize` large, in the units of its events, to the canvas, where the window's
+/// picture is `pixels` large: more than the window on a screen of fine pixels.
+Vec2 canvasPoint(Vec2 point, glm::ivec2 windowSize, glm::ivec2 pixels);
+
+/// Where a window opens and how large, in the coordinates of the screen it opens on. A fullscreen one covers the
+/// screen from the start: the window manager makes it fill the screen, and with none to do so it would keep its
+/// windowed size, while SDL draws and reads touches as if it filled the screen.
+SDL_Rect windowPlace(const DisplayOptions& options, const SDL_Rect& screen);
+
 /// A window, or a picture with no window, and its renderer.
 struct Window {
     /// Throws std::runtime_error with one line when there is nothing to draw on.
