@@ -62,7 +62,7 @@ void addWardrobeLessons(clothView& wardrobe) {
                           wardrobeLevel,
                           lastLevel,
                           {{"cabinet/slots"},
-                           cap,
+                           {.path = cap.path, .names = {{"room/alcove"}}},
                            {.path = "details/bonuses/bonus_0", .names = {{"room/alcove"}}},
                            {.path = "details/buy", .names = {{"room/alcove"}}},
                            {.path = "back", .skips = true}},

@@ -39,17 +39,20 @@ std::vector<Lesson> restaurantLessons() {
     const Spot guests{"seats", Rect::around({0, 128}, {1024, 170})},
         guest{"seats", Rect::around({-132, 138}, {226, 176})};
     const Spot plates{"kitchen/table"}, trash{"kitchen", Rect::around({-270, -252}, {60, 64})};
+    // The first place on the table to open, where the first dish of every restaurant is made.
+    const std::string firstPlace = "plates/place5";
+    const Spot firstCup{"kitchen/" + firstPlace}, coneMachine{"kitchen/coneMachine"};
     const Spot grill{"kitchen/grill"}, hob{"kitchen/hob"}, stove{"kitchen/stove"}, goalBar{"status/goal"};
     const Spot chips{"kitchen/bin14"}, firstSundae{"kitchen/spot0"}, carrots{"kitchen/bin20"}, fish{"kitchen/bin18"};
-    const Spot combos{"status/combo"};
+    const Spot combos{"status/combo"}, readySundaes{"kitchen", Rect::around({-120, -243}, {180, 88})};
 
     const Cue diningRoom{"seats", Rect::around({0, 128}, {580, 160})}, firstGuest{"seats", guest.area, true};
     const Cue combo{"status/combo"}, goal{"status/goal"}, limit{"status/limit"}, rule{"status/rule"};
     const Cue bin{"kitchen", trash.area};
     const Cue table{"kitchen", Rect::around({-150, -122}, {270, 170})};
     const Cue pastaPot{"kitchen", Rect::around({240, -162}, {92, 76})};
-    const Cue sundaes{"kitchen", Rect::around({-120, -243}, {180, 88})};
-    const Cue cone = serve("coneMachine/place0"), dish = serve("plates/place5");
+    const Cue sundaes{readySundaes.path, readySundaes.area};
+    const Cue cone = serve("coneMachine/place0"), dish = serve(firstPlace);
     const Cue steakTray = station("bin0"), steak = done("grill/slot1/food"), pot = done("stove/tang1");
     const Cue cooker = station("riceCooker"), rice{.path = cooker.path, .waits = true, .ready = ready::atRest};
     const auto in = [](int level, int step, std::vector<Cue> cues) {
@@ -57,18 +60,20 @@ std::vector<Lesson> restaurantLessons() {
     };
     const auto onThePlate = [&](const Cue& cue) { return naming(cue, {plates}); };
     const auto toTheGuest = [&](const Cue& cue) { return naming(cue, {guest}); };
+    const auto readyToServe = [&](const Cue& cue) { return naming(cue, {plates, guest}); };
 
     return {
         in(0, lesson::firstSundae,
-           {diningRoom, firstGuest, station("freezer"), naming(done("freezer"), {firstSundae}),
-            naming(portion("sauce11"), {firstSundae}), toTheGuest(dish), toTheGuest(cone), goal}),
-        in(2, lesson::combo, {combo, naming(table, {combos})}),
+           {diningRoom, firstGuest, station("freezer"), naming(done("freezer"), {firstCup}),
+            naming(portion("sauce11"), {firstCup}), toTheGuest(dish), toTheGuest(cone), goal}),
+        in(2, lesson::combo, {combo, naming(table, {combos, goalBar})}),
         in(3, lesson::toppings,
-           {naming(sundaes, {chips}), naming(station("bin14"), {firstSundae}), firstGuest, toTheGuest(station("spot0")),
-            toTheGuest(station("spot1")), toTheGuest(cone), combo}),
+           {naming(sundaes, {chips}), naming(station("bin14"), {firstSundae}),
+            naming(firstGuest, {readySundaes, coneMachine}), toTheGuest(station("spot0")), toTheGuest(station("spot1")),
+            toTheGuest(cone), combo}),
         in(4, lesson::angerRule, {naming(rule, {guests})}),
         in(5, lesson::timeLimit, {naming(limit, {goalBar})}),
-        in(6, lesson::discarding, {naming(station("spot0"), {guest, trash}), naming(bin, {plates})}),
+        in(6, lesson::discarding, {naming(station("spot0"), {guest, trash}), naming(bin, {plates, guest})}),
         in(7, lesson::likes, {naming(goal, {guests}), firstGuest}),
         in(7, lesson::discardRule, {naming(rule, {trash})}),
 
@@ -82,25 +87,25 @@ std::vector<Lesson> restaurantLessons() {
         in(24, lesson::burntFood, {station("grill")}),
         in(25, lesson::pasta,
            {pastaPot, naming(station("bin2"), {hob}), onThePlate(done("hob/guo1/food")), onThePlate(station("bin8")),
-            onThePlate(station("bin4"))}),
+            readyToServe(station("bin4"))}),
         in(27, lesson::pepperSauce,
            {firstGuest, naming(steakTray, {grill}), onThePlate(steak), onThePlate(station("bin5")), toTheGuest(dish)}),
 
         in(40, lesson::seafood,
            {naming(station("stove"), {fish}), naming(station("bin18"), {stove}), naming(station("stock24"), {stove}),
-            onThePlate(pot), onThePlate(portion("stock24")), toTheGuest(dish), station("juicer"),
+            onThePlate(pot), onThePlate(portion("stock24")), toTheGuest(dish), toTheGuest(station("juicer")),
             toTheGuest(serve("juiceTray/place0", true))}),
         in(41, lesson::carrot,
-           {naming(station("bin18"), {carrots}), station("stock24"), onThePlate(pot), onThePlate(portion("stock24")),
-            onThePlate(station("bin20")), toTheGuest(dish)}),
+           {naming(station("bin18"), {carrots, stove}), station("stock24"), onThePlate(pot),
+            onThePlate(portion("stock24")), onThePlate(station("bin20")), toTheGuest(dish)}),
         in(43, lesson::lobster,
            {naming(station("bin19"), {stove}), station("stock25"), onThePlate(pot), onThePlate(portion("stock25")),
             toTheGuest(dish)}),
 
         in(60, lesson::sushi,
-           {cooker, cooker, onThePlate(rice), onThePlate(station("bin32")), onThePlate(station("bin31"))}),
+           {cooker, cooker, onThePlate(rice), onThePlate(station("bin32")), readyToServe(station("bin31"))}),
         in(61, lesson::salmon,
-           {station("bin28"), cooker, onThePlate(rice), onThePlate(station("bin28")), onThePlate(station("bin29"))}),
+           {station("bin28"), cooker, onThePlate(rice), onThePlate(station("bin28")), readyToServe(station("bin29"))}),
     };
 }
 
