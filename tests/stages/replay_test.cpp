@@ -12,10 +12,11 @@ namespace {
 
 constexpr std::uint64_t seed = 7;
 
-/// Makes the third stage one that the robot cannot win, so that its campaign ends after the first few stages.
+/// Makes every stage from the third on one that the robot cannot win, so that its campaign ends after the first few.
 void shortenTheCampaign() {
-    constexpr int hopeless = 2;
-    GameData::instance->levelData[hopeless].gqTargetNum = 9999;
+    constexpr int firstHopeless = 2;
+    auto& stages = GameData::instance->levelData;
+    for (int stage = firstHopeless; stage < int(stages.size()); ++stage) stages[stage].gqTargetNum = 9999;
 }
 
 std::string saveOf(const Driver& game) {
@@ -28,8 +29,8 @@ std::vector<Driver::SentInput> playTheRobot(std::string& save, long long& frames
     game.launch();
     shortenTheCampaign();
     std::ostringstream diary;
-    Campaign campaign(game, 1, diary);
-    EXPECT_THROW(campaign.play(), DriverError);
+    Campaign campaign(game, steadyPace, 1, diary);
+    EXPECT_NO_THROW(campaign.play());
     frames = game.framesPlayed();
     game.close();
     save = saveOf(game);

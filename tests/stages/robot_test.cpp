@@ -38,18 +38,20 @@ protected:
 
 TEST_F(Robot, KeepsToItsPace) {
     launchAtLevel(19);
-    for (const Pace pace : {steadyPace, slowPace}) {
+    // A wasted tap takes the time of a tap, so half of them wasted leaves half the taps that count.
+    for (const Pace pace : {steadyPace, slowPace, casualPace, Pace{2.5f, 0.4f, 0.5f}}) {
         const std::vector<long long> taps = tapsInARush(pace);
         ASSERT_GT(taps.size(), 40u);
         // Binning takes a double tap, so only three taps together show the pace.
         for (std::size_t i = 3; i < taps.size(); ++i)
             EXPECT_GE(float(taps[i] - taps[i - 3]) / Driver::framesPerSecond, 2 / pace.tapsPerSecond);
         EXPECT_LE(float(taps.size()) / (float(taps.back() - taps.front()) / Driver::framesPerSecond),
-                  pace.tapsPerSecond);
+                  pace.tapsPerSecond * (1 - pace.wasted));
     }
 }
 
 TEST_F(Robot, TheSurveyFindsEachFigureThatIsMissed) {
+    using Who = Trial::Who;
     game.launch();
     const std::vector<CareerStep> career = planCareer(tables());
     const auto faults = [&](const std::function<void(Trial&)>& spoil) {
@@ -57,7 +59,9 @@ TEST_F(Robot, TheSurveyFindsEachFigureThatIsMissed) {
         for (Trial& trial : trials) {
             const int level = mainLevelOf(trial.step->stage);
             const float share = level % levelsPerRestaurant < 10 ? 0.55f : 0.85f;
-            trial.outcome = {.won = trial.who == Trial::Who::steady || (trial.who == Trial::Who::slow && level < 3),
+            const bool won = ((trial.who == Who::steady || trial.who == Who::casual) && trial.upgrades) ||
+                             (trial.who == Who::beginner && level < 5) || (trial.who == Who::slow && level < 3);
+            trial.outcome = {.won = won,
                              .result = int(std::ceil(float(recordOf(tables(), trial.step->stage).gqTargetNum) / share)),
                              .coins = 10'000,
                              .seconds = 90};
@@ -67,34 +71,53 @@ TEST_F(Robot, TheSurveyFindsEachFigureThatIsMissed) {
         for (const Finding& finding : checkFigures(tables(), trials)) text += finding.holds ? "" : finding.text + "\n";
         return text;
     };
+    const auto is = [](Who who, int stage) {
+        return [=](const Trial& t) { return t.who == who && t.upgrades && t.step->stage == stage; };
+    };
     EXPECT_EQ(faults([](Trial&) {}), "");
-    EXPECT_THAT(faults([](Trial& t) { t.outcome.won &= t.step->stage != 1001; }), HasSubstr("steady wins 242 of 243"));
-    EXPECT_THAT(faults([](Trial& t) { t.outcome.won &= t.step->stage != 8; }), HasSubstr("slow wins 8 of"));
-    EXPECT_THAT(faults([](Trial& t) { t.outcome.won |= t.step->stage == 50; }), HasSubstr("doing nothing wins 1 "));
-    EXPECT_THAT(faults([](Trial& t) { t.outcome.won = true; }), HasSubstr("4: slow loses 0"));
-    EXPECT_THAT(faults([](Trial& t) { t.outcome.won = true; }), HasSubstr("no upgrades loses 0"));
-    EXPECT_THAT(faults([](Trial& t) { t.outcome.result *= 2; }), HasSubstr("the goals of the last"));
+    EXPECT_THAT(faults([&](Trial& t) { t.outcome.won &= !is(Who::steady, 1001)(t); }),
+                HasSubstr("steady wins 242 of 243"));
+    EXPECT_THAT(faults([&](Trial& t) { t.outcome.won &= !is(Who::slow, 8)(t); }), HasSubstr("slow wins 8 of"));
+    EXPECT_THAT(faults([&](Trial& t) { t.outcome.won &= !is(Who::beginner, 14)(t); }),
+                HasSubstr("beginner wins 14 of the first 15"));
+    EXPECT_THAT(faults([&](Trial& t) { t.outcome.angry = is(Who::beginner, 4)(t) ? 2 : 0; }),
+                HasSubstr("at most 2 guests a stage walk out on beginner (2-2)"));
+    EXPECT_THAT(faults([&](Trial& t) { t.outcome.won &= t.who != Who::casual || t.step->stage % 12 != 0; }),
+                HasSubstr("restaurant 2: casual wins 55 of 60"));
+    EXPECT_THAT(faults([](Trial& t) { t.outcome.won |= t.who == Who::idle && t.step->stage == 50; }),
+                HasSubstr("doing nothing wins 1 "));
+    for (const char* loser : {"4: slow loses 0", "4: beginner loses 0", "no upgrades loses 0"})
+        EXPECT_THAT(faults([](Trial& t) { t.outcome.won = t.who != Who::idle; }), HasSubstr(loser));
+    EXPECT_THAT(faults([](Trial& t) { t.outcome.result *= t.step->stage >= 51 && t.step->stage < 60 ? 2 : 1; }),
+                HasSubstr("restaurant 1: the goals are"));
     EXPECT_THAT(faults([](Trial& t) { t.outcome.result = 1; }), HasSubstr("no room for a slip"));
-    EXPECT_THAT(faults([](Trial& t) { t.outcome.seconds = 151; }), HasSubstr("a stage lasts"));
-    EXPECT_THAT(faults([](Trial& t) { t.outcome.coins = 100; }), HasSubstr("do not cover"));
+    EXPECT_THAT(faults([](Trial& t) { t.outcome.seconds = 141; }), HasSubstr("a stage lasts"));
+    EXPECT_THAT(faults([](Trial& t) { t.outcome.coins = 100; }), HasSubstr("wins of casual do not cover"));
 }
 
 /// Each way of losing ends on other screens.
 class LosingRobot : public GameTest, public testing::WithParamInterface<std::pair<gqLimit, gqStop>> {};
 
-TEST_P(LosingRobot, GivesUpACampaignAfterThreeAttemptsAtAStage) {
-    constexpr int hopeless = 2;
+TEST_P(LosingRobot, SetsAsideWhatItLosesAndStopsWhenNothingMoreCanBeWon) {
+    constexpr int firstHopeless = 2, hopelessAfterIt = 3;  // 1-3, and 2-1, on which all later stages wait
     game.launch();
     Tables& data = *GameData::instance;
-    data.levelData[hopeless].gqTargetNum = 9999;
-    std::tie(data.levelData[hopeless].fqLimit, data.levelData[hopeless].failedStop) = GetParam();
+    for (int stage = firstHopeless; stage < int(data.levelData.size()); ++stage) {
+        data.levelData[stage].gqTargetNum = 9999;
+        std::tie(data.levelData[stage].fqLimit, data.levelData[stage].failedStop) = GetParam();
+    }
     for (auto& [row, customer] : data.levelCustomerData) {
-        if (customer.m_id == hopeless) customer.m_time = 1;
+        if (customer.m_id >= firstHopeless && customer.m_id < firstSpecialLevel) customer.m_time = 1;
     }
     std::ostringstream diary;
-    Campaign campaign(game, 1, diary);
-    EXPECT_THAT([&] { campaign.play(); }, ThrowsMessage<DriverError>(HasSubstr("1-3 was not won in 3 attempts")));
-    EXPECT_EQ(campaign.tally().attempts.at(hopeless), 3);
+    Campaign campaign(game, steadyPace, 1, diary);
+    campaign.play();
+    const Campaign::Tally& tally = campaign.tally();
+    EXPECT_EQ(tally.won, firstHopeless);
+    EXPECT_THAT(tally.attempts, testing::ElementsAre(testing::Pair(0, 1), testing::Pair(1, 1),
+                                                     testing::Pair(firstHopeless, testing::Ge(3)),
+                                                     testing::Pair(hopelessAfterIt, testing::Ge(3))));
+    EXPECT_THAT(diary.str(), HasSubstr("set 1-3 aside for now\nlost 2-1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Losses, LosingRobot,

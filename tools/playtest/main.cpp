@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     addFlags(program, flags);
     const Command commands[] = {
         addScriptCommand(program), addStagesCommand(program),  addDraftCommand(program),    addMonkeyCommand(program),
-        addBenchCommand(program),  addGalleryCommand(program), addCampaignCommand(program),
+        addBenchCommand(program),  addGalleryCommand(program), addCampaignCommand(program), addBalanceCommand(program),
     };
     if (const auto exitCode = platform::parseCommandLine(program, argc, argv)) return *exitCode;
 

@@ -6,8 +6,12 @@
 #include <iostream>
 
 #include "playtest/commands/commands.hpp"
+#include "playtest/commands/pace_flags.hpp"
+#include "playtest/robot/figures.hpp"
 
 namespace {
+
+constexpr int mainStages = restaurantCount * levelsPerRestaurant * stagesPerLevel;
 
 void printTally(const Campaign::Tally& tally, const Driver& game) {
     int attempts = 0, most = 0;
@@ -18,23 +22,35 @@ void printTally(const Campaign::Tally& tally, const Driver& game) {
     fmt::print("{} upgrades, {} restarts, {} waits for energy\n", tally.upgrades, tally.restarts, tally.waitsForEnergy);
     fmt::print("won {} of {} stages in {} attempts (at most {} for one) and {:.1f} hours of play\n", tally.won,
                tally.stages, attempts, most, double(game.framesPlayed()) / Driver::framesPerSecond / 3600);
+    for (int restaurant = 1; restaurant <= restaurantCount; ++restaurant) {
+        fmt::print("restaurant {}: won {} of {}{}\n", restaurant, tally.wonIn.at(restaurant - 1),
+                   levelsPerRestaurant * stagesPerLevel, restaurant > tally.restaurantsOpen ? ", never opened" : "");
+    }
+    fmt::print("special levels: won {} of {}\n", tally.specialsWon, tally.stages - mainStages);
 }
 
-void checkNothingWasBought(const Driver& game) {
-    const auto isReward = [](const auto& advert) { return advert.kind == platform::AdvertKind::reward; };
-    if (!game.journal().purchases.empty() || std::ranges::any_of(game.journal().adverts, isReward))
-        throw DriverError("the robot asked for a purchase or a reward video");
+/// What the named paces must achieve. Any other pace is only reported.
+void checkFigures(const PaceChoice& pace, const Campaign::Tally& tally) {
+    if (pace.isChanged()) return;
+    if (pace.name == "steady" && tally.won < tally.stages)
+        throw DriverError(fmt::format("steady won only {} of {} stages", tally.won, tally.stages));
+    const int mainWon = tally.won - tally.specialsWon;
+    if (pace.name == "casual" && (tally.restaurantsOpen < restaurantCount || mainWon < figures::casualCampaignWins)) {
+        throw DriverError(fmt::format("casual opened {} restaurants and won {} of {} stages, not {}",
+                                      tally.restaurantsOpen, mainWon, mainStages, figures::casualCampaignWins));
+    }
 }
 
-int play(const PlaytestFlags& flags, const std::string& picture) {
+int play(const PlaytestFlags& flags, const PaceChoice& pace, const std::string& picture) {
     if (!flags.driver.launch.dataFolder.empty()) throw DriverError("a campaign plays in an empty folder of its own");
+    if (!pace.pace()) throw DriverError("a campaign needs a pace that taps");
     Driver game(flags.driver);
     game.launch();
-    Campaign campaign(game, flags.driver.seed, std::cout);
+    Campaign campaign(game, *pace.pace(), flags.driver.seed, std::cout);
     int exitCode = 0;
     try {
         campaign.play();
-        checkNothingWasBought(game);
+        checkFigures(pace, campaign.tally());
     } catch (const DriverError& error) {
         fmt::print(stderr, "playtest: seed {}: {}\n", flags.driver.seed, error.what());
         exitCode = 1;
@@ -47,8 +63,13 @@ int play(const PlaytestFlags& flags, const std::string& picture) {
 }  // namespace
 
 Command addCampaignCommand(CLI::App& program) {
-    const auto picture = std::make_shared<std::string>();
+    struct Arguments {
+        std::string picture;
+        PaceChoice pace{.name = "steady"};
+    };
+    const auto given = std::make_shared<Arguments>();
     CLI::App* command = program.add_subcommand("campaign", "Let the robot play a new profile to the end of the game");
-    command->add_option("--shot", *picture, "Save a picture of the screen where it ends")->type_name("FILE");
-    return {command, [picture](const PlaytestFlags& flags) { return play(flags, *picture); }};
+    command->add_option("--shot", given->picture, "Save a picture of the screen where it ends")->type_name("FILE");
+    addPaceFlags(*command, given->pace, "The pace of play")->capture_default_str();
+    return {command, [given](const PlaytestFlags& flags) { return play(flags, given->pace, given->picture); }};
 }

@@ -25,6 +25,7 @@ struct Command {
 
 Command addScriptCommand(CLI::App& program);
 Command addStagesCommand(CLI::App& program);
+Command addBalanceCommand(CLI::App& program);
 Command addDraftCommand(CLI::App& program);
 Command addGalleryCommand(CLI::App& program);
 Command addCampaignCommand(CLI::App& program);

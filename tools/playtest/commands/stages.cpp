@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "playtest/commands/commands.hpp"
+#include "playtest/commands/pace_flags.hpp"
 #include "playtest/robot/parallel.hpp"
 #include "playtest/robot/survey.hpp"
 
@@ -11,7 +12,7 @@ namespace {
 using Who = Trial::Who;
 
 struct Arguments {
-    std::string pace;
+    PaceChoice pace;
     bool noUpgrades = false;
     std::string from, to;
     int processes = coreCount();
@@ -32,27 +33,36 @@ std::vector<CareerStep> chosenSteps(const Tables& data, const Arguments& given) 
     return {first, end};
 }
 
+/// The trials of one pace, which is a named one unless some of its figures were changed.
+Trial trialOf(const CareerStep& step, const Arguments& given) {
+    const std::string name = given.pace.name.empty() ? "steady" : given.pace.name;
+    const auto named = std::ranges::find(namedPaces, name, &NamedPace::name);
+    Trial trial{&step, Who(named - std::begin(namedPaces)), !given.noUpgrades};
+    if (given.pace.isChanged()) {
+        trial.who = Who::other;
+        trial.otherPace = *given.pace.pace();
+    }
+    return trial;
+}
+
 std::vector<Trial> chosenTrials(const std::vector<CareerStep>& steps, const Arguments& given) {
-    if (given.pace.empty() && !given.noUpgrades) return fullSurvey(steps);
-    const Who who = given.pace == "idle"   ? Who::idle
-                    : given.pace == "slow" ? (given.noUpgrades ? Who::slowNoUpgrades : Who::slow)
-                                           : (given.noUpgrades ? Who::noUpgrades : Who::steady);
+    if (given.pace.name.empty() && !given.noUpgrades && !given.pace.isChanged()) return fullSurvey(steps);
     std::vector<Trial> trials;
-    for (const CareerStep& step : steps) trials.push_back({&step, who, {}});
+    for (const CareerStep& step : steps) trials.push_back(trialOf(step, given));
     return trials;
 }
 
 void printRows(const Tables& data, const std::vector<Trial>& trials) {
-    constexpr const char* players[] = {"steady", "slow", "steady, bare", "slow, bare", "idle"};
     constexpr const char* goals[] = {"coins", "dishes", "likes"};
-    fmt::print("stage  player        goal         result  margin  share  length  outcome\n");
-    for (const auto& [step, who, outcome] : trials) {
-        const guanqia& stage = recordOf(data, step->stage);
+    fmt::print("stage  player          goal         result  margin  share  length  angry  outcome\n");
+    for (const Trial& trial : trials) {
+        const Outcome& outcome = trial.outcome;
+        const guanqia& stage = recordOf(data, trial.step->stage);
         const std::string share =
             outcome.result > 0 ? fmt::format("{}%", 100 * stage.gqTargetNum / outcome.result) : "-";
-        fmt::print("{:<6} {:<12} {:>5} {:<6} {:>7} {:>+7} {:>6} {:>5.0f} s  {}{}\n", stage.name, players[int(who)],
+        fmt::print("{:<6} {:<14} {:>5} {:<6} {:>7} {:>+7} {:>6} {:>5.0f} s  {:>5}  {}{}\n", stage.name, trial.name(),
                    stage.gqTargetNum, goals[stage.gqTarget[0]], outcome.result, outcome.result - stage.gqTargetNum,
-                   share, outcome.seconds, outcome.won ? "won" : "lost",
+                   share, outcome.seconds, outcome.angry, outcome.won ? "won" : "lost",
                    outcome.stopped ? ", stopped by its rule" : "");
     }
 }
@@ -61,11 +71,8 @@ int survey(const PlaytestFlags& flags, const Arguments& given) {
     const Tables data = shippedTables(flags.driver);
     const std::vector<CareerStep> steps = chosenSteps(data, given);
     std::vector<Trial> trials = chosenTrials(steps, given);
-    const auto outcomes = inParallel(trials.size(), given.processes, [&](std::size_t job) {
-        return playTrial(flags.driver, data, *trials[job].step, trials[job].player());
-    });
-    for (std::size_t i = 0; i < trials.size(); ++i) trials[i].outcome = outcomes[i];
-    std::ranges::stable_sort(trials, {}, &Trial::who);
+    playTrials(flags.driver, data, trials, given.processes);
+    std::ranges::stable_sort(trials, {}, [](const Trial& trial) { return std::pair(trial.who, !trial.upgrades); });
     printRows(data, trials);
 
     const std::vector<Finding> findings = checkFigures(data, trials);
@@ -79,8 +86,7 @@ int survey(const PlaytestFlags& flags, const Arguments& given) {
 Command addStagesCommand(CLI::App& program) {
     const auto given = std::make_shared<Arguments>();
     CLI::App* command = program.add_subcommand("stages", "Let the robot play the stages, and check their balance");
-    command->add_option("--pace", given->pace, "Play at this pace only (default: whatever the figures call for)")
-        ->check(CLI::IsMember({"steady", "slow", "idle"}));
+    addPaceFlags(*command, given->pace, "Play at this pace only (default: whatever the figures call for)");
     command->add_flag("--no-upgrades", given->noUpgrades, "Play with a bare kitchen");
     command->add_option("--from", given->from, "The first stage, such as 21-1")->type_name("STAGE");
     command->add_option("--to", given->to, "The last stage")->type_name("STAGE");

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "playtest/design/layout.hpp"
+#include "playtest/robot/career.hpp"
 #include "playtest/robot/figures.hpp"
 #include "playtest/robot/parallel.hpp"
 #include "playtest/robot/trial.hpp"
@@ -22,6 +23,10 @@ constexpr float secondsToSpare = 12;
 constexpr int coinStep = 5;
 /// A goal stays this far below the robot's worst run.
 constexpr float worstRunShare = 0.92f;
+/// The draft plays seeds of its own, from this one on, so that the checks can play others.
+constexpr std::uint64_t draftSeed = 9001;
+/// Steady proves that a stage can be kept up with, casual sets its goal, and beginners check the first levels.
+constexpr const Pace* draftPaces[] = {&steadyPace, &casualPace, &beginnerPace};
 
 /// A stage on its way into the tables.
 struct Draft {
@@ -60,21 +65,47 @@ bool keepsUp(const guanqia& record, const Outcome& run) {
     return !run.stopped && liked && run.leastPatience >= least && run.seconds <= figures::longestStage - secondsToSpare;
 }
 
-int goalFor(const StagePlan& plan, std::span<const Outcome> runs) {
+/// The runs of one stage, by pace. Beginners play only the first levels.
+struct Runs {
+    std::span<const Outcome> steady, casual, beginner;
+};
+
+bool isForBeginners(const StagePlan& plan) {
+    return !plan.record.isSpecial && mainLevelOf(plan.stage) < figures::beginnerLevels;
+}
+
+/// A share of the mean, below the worst run by a margin.
+int goalFrom(const StagePlan& plan, std::span<const Outcome> runs, float share) {
     float mean = 0;
     for (const Outcome& run : runs) mean += float(run.result) / float(runs.size());
     const int worst = std::ranges::min(runs, {}, &Outcome::result).result;
-    // Special levels are as demanding as the second half of a restaurant.
-    const float progress = plan.record.isSpecial ? (1 + plan.progress) / 2 : plan.progress;
-    const float share = std::lerp(figures::firstGoalShare, figures::lastGoalShare, progress);
     const int goal = std::min(int(std::lround(share * mean)), int(worstRunShare * float(worst)));
-    if (plan.record.gqTarget[0] == GQTARGET_COIN) return (goal + coinStep / 2) / coinStep * coinStep;
-    return std::max(1, std::min(goal, worst - figures::slips));
+    return plan.record.gqTarget[0] == GQTARGET_COIN ? goal : std::min(goal, worst - figures::slips);
 }
 
-void judge(Draft& draft, std::span<const Outcome> runs) {
+int goalFor(const StagePlan& plan, const Runs& runs) {
+    // Special levels are as demanding as the second half of a restaurant.
+    const float progress = plan.record.isSpecial ? (1 + plan.progress) / 2 : plan.progress;
+    int goal = goalFrom(plan, runs.casual, std::lerp(figures::firstGoalShare, figures::lastGoalShare, progress));
+    if (!runs.beginner.empty()) goal = std::min(goal, goalFrom(plan, runs.beginner, 1));
+    if (plan.record.gqTarget[0] == GQTARGET_COIN) return (goal + coinStep / 2) / coinStep * coinStep;
+    return std::max(1, goal);
+}
+
+/// Whether a slower player gets through a stage that some rule would end: one that forbids anger, or the first
+/// levels, where hardly anybody may leave angry.
+bool isFair(const StagePlan& plan, const Runs& runs) {
+    const auto isStopped = [](const Outcome& run) { return run.stopped; };
+    const bool calm = mainLevelOf(plan.stage) < figures::calmLevels && !plan.record.isSpecial;
+    const auto isCalm = [&](const Outcome& run) { return !calm || run.angry == 0; };
+    return std::ranges::none_of(runs.casual, isStopped) && std::ranges::none_of(runs.beginner, isStopped) &&
+           std::ranges::all_of(runs.beginner, isCalm);
+}
+
+void judge(Draft& draft, const Runs& runs) {
     const guanqia& record = draft.plan->record;
-    draft.settled = std::ranges::all_of(runs, [&](const Outcome& run) { return keepsUp(record, run); });
+    draft.settled = std::ranges::all_of(runs.steady, [&](const Outcome& run) { return keepsUp(record, run); }) &&
+                    isFair(*draft.plan, runs);
     draft.goal = goalFor(*draft.plan, runs);
     if (!draft.settled && ++draft.ease > mostEase)
         throw std::runtime_error("the robot cannot keep up with " + record.name + ", however it is eased");
@@ -91,13 +122,24 @@ bool measure(std::vector<Draft>& drafts, const Tables& data, const DraftOptions&
     }
     if (due.empty()) return false;
     fmt::print("playing {} stages\n", due.size());
-    const std::size_t runs = options.runs;
-    const auto outcomes = inParallel(due.size() * runs, options.processes, [&](std::size_t job) {
+    // Each stage has its runs of every pace, beginners' included, side by side; those that it does not need are
+    // skipped.
+    const std::size_t runs = options.runs, perStage = runs * std::size(draftPaces);
+    const auto outcomes = inParallel(due.size() * perStage, options.processes, [&](std::size_t job) {
+        const auto& [draft, step] = due[job / perStage];
+        const std::size_t pace = job % perStage / runs;
+        if (draftPaces[pace] == &beginnerPace && !isForBeginners(*draft->plan)) return Outcome{};
         DriverOptions driver = options.driver;
-        driver.seed += job % runs;
-        return playTrial(driver, data, *due[job / runs].second, {steadyPace});
+        driver.seed = draftSeed + job % runs;
+        return playTrial(driver, data, *step, {*draftPaces[pace]});
     });
-    for (std::size_t i = 0; i < due.size(); ++i) judge(*due[i].first, std::span(outcomes).subspan(i * runs, runs));
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        const auto ofPace = [&](std::size_t pace) {
+            return std::span(outcomes).subspan(i * perStage + pace * runs, runs);
+        };
+        const bool beginners = isForBeginners(*due[i].first->plan);
+        judge(*due[i].first, {ofPace(0), ofPace(1), beginners ? ofPace(2) : std::span<const Outcome>()});
+    }
     return true;
 }
 

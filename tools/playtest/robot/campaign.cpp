@@ -5,6 +5,8 @@
 #include "framework/data/game_data.hpp"
 #include "framework/profile/player_manager.hpp"
 #include "level/level_controller.hpp"
+#include "map/restaurant_gates.hpp"
+#include "map/special_level_button.hpp"
 #include "map/world_map.hpp"
 #include "playtest/driver/driver.hpp"
 #include "playtest/driver/guide_follower.hpp"
@@ -24,23 +26,45 @@ bool isWon(int stage) {
     return profile().m_gq.at(mainLevelOf(stage)).stage(stage % stagesPerLevel) == stageCleared;
 }
 
-int upgradesOwned() {
+/// An ingredient or an appliance belongs to the restaurant where it is unlocked.
+RestaurantType restaurantOf(const foodUpgrade& item) {
+    return restaurantOfLevel(item.lockNum / stagesPerLevel);
+}
+
+/// In one restaurant, or in all.
+int upgradesOwned(std::optional<RestaurantType> only = {}) {
+    const auto counts = [&](RestaurantType where) { return !only || where == *only; };
     int count = 0;
-    for (const auto* kind : {&profile().m_foodLev, &profile().m_DeviceLev, &profile().m_cantingLevel}) {
-        for (const auto& [id, level] : *kind) count += level - 1;
-    }
+    for (const auto& [id, level] : profile().m_cantingLevel) count += counts(RestaurantType(id)) ? level - 1 : 0;
+    for (const auto& [id, level] : profile().m_foodLev)
+        count += counts(restaurantOf(tables().foodUpgrade.at(id))) ? level - 1 : 0;
+    for (const auto& [id, level] : profile().m_DeviceLev)
+        count += counts(restaurantOf(tables().deciveUpgrade.at(id))) ? level - 1 : 0;
     return count;
+}
+
+/// Whether the map would let the player start it now, opening its restaurant first if need be.
+bool isOpen(int stage) {
+    if (isSpecialLevel(stage)) return profile().m_gq.at(SpecialLevel::withId(stage).revealedBy).one != stageLocked;
+    const int level = mainLevelOf(stage);
+    const RestaurantType restaurant = restaurantOfLevel(level);
+    if (!profile().isRestaurantOpen(restaurant))
+        return stage == stageRecordOf(level, 0) && level == firstLevelOf(restaurant) &&
+               RestaurantGate::of(restaurant).ready();
+    const int starsNeeded = tables().levelData.at(stageRecordOf(level, 0)).unlockStart;
+    return profile().m_gq.at(level).stage(stage % stagesPerLevel) == stageOpen &&
+           profile().m_cantingLockStar.at(restaurant) >= starsNeeded;
 }
 
 }  // namespace
 
-Campaign::Campaign(Driver& game, std::uint64_t seed, std::ostream& diary)
-    : game_(game), diary_(diary), whim_(~seed), hand_(game, steadyPace, seed), navigator_(game, hand_) {}
+Campaign::Campaign(Driver& game, Pace pace, std::uint64_t seed, std::ostream& diary)
+    : game_(game), diary_(diary), whim_(~seed), hand_(game, pace, seed), navigator_(game, hand_) {}
 
 void Campaign::play() {
     stages_ = allStages(tables());
     tally_.stages = int(stages_.size());
-    while (tally_.won < tally_.stages) {
+    while (tally_.won < tally_.stages && !finished_) {
         watchProgress();
         if (followLesson()) continue;
         if (canting::instance) {
@@ -55,11 +79,18 @@ void Campaign::play() {
             game_.step();
         }
     }
+    // A player who is stuck before a lesson's stage never sees it.
     for (const teachItem& step : profile().m_teachStep) {
-        if (!step.isFinsh) throw DriverError(fmt::format("step {} of the tutorial was never finished", step.id));
+        if (!step.isFinsh && tally_.won == tally_.stages)
+            throw DriverError(fmt::format("step {} of the tutorial was never finished", step.id));
     }
+    const auto isReward = [](const auto& advert) { return advert.kind == platform::AdvertKind::reward; };
+    if (!game_.journal().purchases.empty() || std::ranges::any_of(game_.journal().adverts, isReward))
+        throw DriverError("the robot asked for a purchase or a reward video");
     // The wardrobe's lesson has the player buy the cap with what the first levels paid.
-    if (!profile().m_clothData.at(CLOTHTYPR_BQM)) throw DriverError("the wardrobe's lesson could not pay for the cap");
+    const bool wasShown = profile().m_curGqNuM > bigMapView::wardrobeLevel;
+    if (wasShown && !profile().m_clothData.at(CLOTHTYPR_BQM))
+        throw DriverError("the wardrobe's lesson could not pay for the cap");
 }
 
 bool Campaign::followLesson() {
@@ -71,16 +102,47 @@ bool Campaign::followLesson() {
 
 void Campaign::visitMap() {
     if (std::exchange(wantsBreak_, false)) return restart(whim_.real(0, hour));
-    const int stage = *std::ranges::find_if_not(stages_, isWon);
-    const RestaurantType restaurant = restaurantOfStage(stage);
-    const auto upgrade = nextUpgrade(tables(), profile(), restaurant);
-    if (upgrade && upgrade->cost <= profile().m_curMoney && profile().isRestaurantOpen(restaurant)) {
-        navigator_.buy(*upgrade, restaurant);
+    if (buyUpgrade()) return;
+    if (const std::optional<int> stage = nextStage(); !stage) {
+        finished_ = true;
     } else if (profile().m_power < bigMapView::energyPerStage) {
         waitForEnergy();
     } else {
-        navigator_.start(stage);
+        navigator_.start(*stage);
     }
+}
+
+/// Buys what it can for the restaurants of the stages still to win, set aside or not, the earliest first.
+bool Campaign::buyUpgrade() {
+    for (const int stage : stages_) {
+        const RestaurantType restaurant = restaurantOfStage(stage);
+        if (isWon(stage) || !isOpen(stage) || !profile().isRestaurantOpen(restaurant)) continue;
+        const auto upgrade = nextUpgrade(tables(), profile(), restaurant);
+        if (!upgrade || upgrade->cost > profile().m_curMoney) continue;
+        navigator_.buy(*upgrade, restaurant);
+        return true;
+    }
+    return false;
+}
+
+/// The first stage that is open, not won, and not set aside.
+std::optional<int> Campaign::nextStage() {
+    for (const int stage : stages_) {
+        if (!isWon(stage) && isOpen(stage) && isWorthATry(stage)) return stage;
+    }
+    return std::nullopt;
+}
+
+/// A stage set aside is tried again once the kitchen is better or the player has got better elsewhere.
+bool Campaign::isWorthATry(int stage) {
+    Setback& setback = setbacks_[stage];
+    if (setback.losses < lossesBeforeMovingOn) return true;
+    if (tally_.wonIn.at(restaurantOfStage(stage) - 1) < setback.wonBefore + winsBeforeComingBack &&
+        upgradesOwned(restaurantOfStage(stage)) == setback.upgradesBefore) {
+        return false;
+    }
+    setback.losses = lossesBeforeMovingOn - triesOnComingBack;
+    return true;
 }
 
 void Campaign::playStage() {
@@ -103,16 +165,33 @@ void Campaign::playStage() {
 
 void Campaign::recordPlay(int stage) {
     const std::string& name = recordOf(tables(), stage).name;
-    tally_.won = stagesWon();
-    tally_.upgrades = upgradesOwned();
-    if (++tally_.attempts[stage] >= mostAttempts && !isWon(stage))
-        throw DriverError(fmt::format("{} was not won in {} attempts", name, mostAttempts));
+    ++tally_.attempts[stage];
+    count();
+    if (!isWon(stage) && ++setbacks_[stage].losses >= lossesBeforeMovingOn) {
+        const RestaurantType restaurant = restaurantOfStage(stage);
+        setbacks_[stage] = {lossesBeforeMovingOn, tally_.wonIn.at(restaurant - 1), upgradesOwned(restaurant)};
+        diary_ << fmt::format("set {} aside for now\n", name);
+    }
     if (isWon(stage) && (stage + 1) % (levelsPerRestaurant * stagesPerLevel) == 0) {
         diary_ << fmt::format("won {} after {:.1f} hours, with {} upgrades and {} coins\n", name, hand_.now() / hour,
                               tally_.upgrades, profile().m_curMoney);
     }
     lastProgress_ = hand_.now();
     wantsBreak_ = whim_.chance(breakChance);
+}
+
+void Campaign::count() {
+    tally_.won = tally_.specialsWon = 0;
+    tally_.wonIn = {};
+    for (const int stage : stages_) {
+        if (!isWon(stage)) continue;
+        ++tally_.won;
+        ++(isSpecialLevel(stage) ? tally_.specialsWon : tally_.wonIn.at(restaurantOfStage(stage) - 1));
+    }
+    tally_.upgrades = upgradesOwned();
+    tally_.restaurantsOpen = 1;
+    for (int restaurant = 2; restaurant <= restaurantCount; ++restaurant)
+        tally_.restaurantsOpen += profile().isRestaurantOpen(restaurant) ? 1 : 0;
 }
 
 /// Either with the game left open, or overnight.
@@ -124,7 +203,9 @@ void Campaign::waitForEnergy() {
 }
 
 void Campaign::restart(double secondsAway) {
-    const auto progress = [this] { return std::tuple(stagesWon(), upgradesOwned(), profile().m_curMoney); };
+    const auto progress = [this] {
+        return std::tuple(std::ranges::count_if(stages_, isWon), upgradesOwned(), profile().m_curMoney);
+    };
     const auto before = progress();
     game_.restart(secondsAway);
     ++tally_.restarts;
@@ -135,8 +216,4 @@ void Campaign::watchProgress() {
     if (!game_.errors().empty()) throw DriverError("the game reported an error");
     if (hand_.now() - lastProgress_ > longestStall)
         throw DriverError("there is no way on from the scene " + game_.scene());
-}
-
-int Campaign::stagesWon() const {
-    return int(std::ranges::count_if(stages_, isWon));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <ostream>
 #include <vector>
@@ -7,35 +8,52 @@
 #include "playtest/robot/hand.hpp"
 #include "playtest/robot/navigator.hpp"
 
-/// A new player's way through the whole game, by touches alone, at the steady pace. It spends only coins that it has
-/// earned or could not refuse, never replays a stage for more, and takes no booster, revive, purchase or reward video.
+/// A new player's way through the whole game, by touches alone, at some pace. It spends only coins that it has earned
+/// or could not refuse, never replays a won stage for more, and takes no booster, revive, purchase or reward video.
+/// After a few losses of a stage it moves on to the next open one, and comes back once it has bought an upgrade for
+/// that restaurant or won a few other stages there, as a person would.
 class Campaign {
 public:
-    static constexpr int mostAttempts = 3;
+    /// Losses of a stage in a row after which it is set aside.
+    static constexpr int lossesBeforeMovingOn = 3;
+    /// Wins elsewhere in its restaurant after which a stage that was set aside is tried again, so many times.
+    static constexpr int winsBeforeComingBack = 3, triesOnComingBack = 1;
 
     struct Tally {
         int stages = 0, won = 0;
+        std::array<int, restaurantCount> wonIn{};  ///< Main stages, by restaurant from the first.
+        int specialsWon = 0;
         std::map<int, int> attempts;  ///< By stage.
         int upgrades = 0, restarts = 0, waitsForEnergy = 0;
+        int restaurantsOpen = 1;
     };
 
     /// The game must have just been launched. Lost stages and finished restaurants are told to `diary`.
-    Campaign(Driver& game, std::uint64_t seed, std::ostream& diary);
+    Campaign(Driver& game, Pace pace, std::uint64_t seed, std::ostream& diary);
 
-    /// Plays until every stage is won. Throws DriverError if one takes too many attempts, there is no way on, or a
-    /// lesson was missed.
+    /// Plays until every stage is won or none that is open can be won any more. Throws DriverError if there is no way
+    /// on from a scene, a lesson was missed, or it asked for a purchase or a reward video.
     void play();
     const Tally& tally() const { return tally_; }
 
 private:
+    /// How a player remembers a stage that did not go well.
+    struct Setback {
+        int losses = 0;
+        int wonBefore = 0, upgradesBefore = 0;  ///< In its restaurant, when it was set aside.
+    };
+
     bool followLesson();
     void visitMap();
+    bool buyUpgrade();
+    std::optional<int> nextStage();
+    bool isWorthATry(int stage);
     void playStage();
     void recordPlay(int stage);
     void waitForEnergy();
     void restart(double secondsAway);
     void watchProgress();
-    int stagesWon() const;
+    void count();
 
     Driver& game_;
     std::ostream& diary_;
@@ -43,7 +61,9 @@ private:
     Hand hand_;
     Navigator navigator_;
     std::vector<int> stages_;
+    std::map<int, Setback> setbacks_;
     Tally tally_;
     double lastProgress_ = 0;
     bool wantsBreak_ = false;
+    bool finished_ = false;
 };

@@ -10,6 +10,8 @@ namespace {
 
 /// Those who come later than this before the time runs out are not counted on.
 constexpr int lastOrders = 15;
+/// Of what the guests would pay, the share that is counted on, since a casual player does not serve them all.
+constexpr float billsCountedOn = 0.85f;
 
 std::vector<levelCustomer> customersServed(const Tables& data, int stage) {
     const guanqia& record = recordOf(data, stage);
@@ -37,7 +39,9 @@ void winOnPaper(const Tables& data, SavedProfile& player, int stage) {
     const RestaurantType restaurant = restaurantOfStage(stage);
     int takings = recordOf(data, stage).unlockReward[0];
     const auto served = customersServed(data, stage);
-    for (const levelCustomer& customer : served) takings += billOf(data, player, customer);
+    int bills = 0;
+    for (const levelCustomer& customer : served) bills += billOf(data, player, customer);
+    takings += int(billsCountedOn * float(bills));
     player.m_curMoney += takings;
     if (isSpecialLevel(stage)) return;
     player.m_cantingMoney.at(restaurant) += takings;

@@ -1,5 +1,7 @@
 #include "playtest/robot/hand.hpp"
 
+#include <stdexcept>
+
 #include "playtest/driver/driver.hpp"
 
 namespace {
@@ -8,6 +10,13 @@ constexpr float mostJitter = 1.25f;
 constexpr double betweenDoubleTaps = 0.15;
 
 }  // namespace
+
+std::optional<Pace> paceNamed(const std::string& name) {
+    for (const NamedPace& each : namedPaces) {
+        if (each.name == name) return each.pace;
+    }
+    throw std::out_of_range("there is no pace " + name);
+}
 
 double Hand::now() const {
     return double(game_.framesPlayed()) / Driver::framesPerSecond;
@@ -29,6 +38,11 @@ bool Hand::tap(Node& target) {
     const Ref<Node> aim = target;
     waitUntilFree();
     if (!aim || !game_.canTap(*aim)) return false;
+    if (pace_.wasted > 0 && random_.chance(pace_.wasted)) {
+        rest();  // the tap that was meant for it went nowhere
+        waitUntilFree();
+        if (!aim || !game_.canTap(*aim)) return false;
+    }
     rest();
     game_.tap(*aim);
     return true;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/random.hpp"
 
@@ -10,10 +12,23 @@ class Node;
 /// How quick a player is at best.
 struct Pace {
     float tapsPerSecond;
-    float reaction;  ///< Seconds from seeing a thing to acting on it.
+    float reaction;    ///< Seconds from seeing a thing to acting on it.
+    float wasted = 0;  ///< The share of taps that do nothing: a hesitation, or a tap that lands on nothing.
 };
 
-inline constexpr Pace steadyPace{2.5f, 0.4f}, slowPace{0.8f, 0.4f};
+inline constexpr Pace steadyPace{2.5f, 0.4f}, casualPace{1.5f, 0.8f, 0.1f}, beginnerPace{1.0f, 1.0f, 0.15f},
+    slowPace{0.8f, 0.4f};
+
+/// A pace by the name that the commands take it by. Idle, who never taps, has none.
+struct NamedPace {
+    const char* name;
+    std::optional<Pace> pace;
+};
+inline constexpr NamedPace namedPaces[] = {
+    {"steady", steadyPace}, {"casual", casualPace}, {"beginner", beginnerPace}, {"slow", slowPace}, {"idle", {}},
+};
+/// Throws std::out_of_range for a name that is not in the list.
+std::optional<Pace> paceNamed(const std::string& name);
 
 /// The robot's finger. It keeps to a pace, and is always a random little slower than that.
 class Hand {

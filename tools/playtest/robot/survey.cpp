@@ -3,19 +3,21 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "playtest/robot/figures.hpp"
+#include "playtest/robot/parallel.hpp"
 
 namespace {
 
 using Who = Trial::Who;
 using Trials = std::vector<Trial>;
 
-/// How far the mean goal of a restaurant's first or last levels may lie from its figure.
-constexpr float shareTolerance = 0.05f;
 constexpr int levelsAveraged = 3;
 constexpr int levelCount = restaurantCount * levelsPerRestaurant;
+constexpr int stagesPerRestaurant = levelsPerRestaurant * stagesPerLevel;
+/// The goals of a restaurant's last levels take at least this much more of the casual result than its first.
+constexpr float shareRise = 0.1f;
+static_assert(std::size(namedPaces) == std::size_t(Who::other));
 
 bool isWithin(int stage, int firstLevel, int levels) {
     return !isSpecialLevel(stage) && mainLevelOf(stage) >= firstLevel && mainLevelOf(stage) < firstLevel + levels;
@@ -35,19 +37,15 @@ public:
     Checker(const Tables& data, const Trials& trials) : data_(data), trials_(trials) {}
 
     std::vector<Finding> check() {
-        if (const Trials steady = by(Who::steady); !steady.empty()) {
-            note(wins(steady) == int(steady.size()), "steady wins {} of {}", wins(steady), steady.size());
-            checkLengths(steady);
-            checkSlips(steady);
-            if (!by(Who::steady, 0, levelCount).empty()) checkPurse(steady);
-        }
+        checkSteady();
+        checkCasual();
+        checkBeginner();
         if (const Trials slow = by(Who::slow, 0, figures::gentleLevels); !slow.empty())
             note(wins(slow) == int(slow.size()), "slow wins {} of the first {} stages", wins(slow), slow.size());
         for (int restaurant = 1; restaurant <= restaurantCount; ++restaurant) {
-            checkShare(restaurant, "first", firstLevelOf(restaurant), figures::firstGoalShare);
-            checkShare(restaurant, "last", firstLevelOf(restaurant + 1) - levelsAveraged, figures::lastGoalShare);
-            checkLosses(restaurant, Who::slow, "slow");
-            checkLosses(restaurant, Who::noUpgrades, "steady with no upgrades");
+            checkLosses(restaurant, Who::beginner, true, "beginner");
+            checkLosses(restaurant, Who::slow, true, "slow");
+            checkLosses(restaurant, Who::casual, false, "casual with no upgrades");
         }
         if (const Trials idle = by(Who::idle); !idle.empty())
             note(wins(idle) == 0, "doing nothing wins {} of {}", wins(idle), idle.size());
@@ -60,19 +58,50 @@ private:
         findings_.push_back({holds, fmt::format(text, std::forward<Values>(values)...)});
     }
 
-    Trials by(Who who) const {
+    Trials by(Who who, bool upgrades = true) const {
         Trials found = trials_;
-        std::erase_if(found, [&](const Trial& trial) { return trial.who != who; });
+        std::erase_if(found, [&](const Trial& trial) { return trial.who != who || trial.upgrades != upgrades; });
         return found;
     }
 
-    Trials by(Who who, int firstLevel, int levels) const {
-        Trials found = by(who);
+    Trials by(Who who, int firstLevel, int levels, bool upgrades = true) const {
+        Trials found = by(who, upgrades);
         std::erase_if(found, [&](const Trial& trial) { return !isWithin(trial.step->stage, firstLevel, levels); });
         return int(found.size()) == levels * stagesPerLevel ? found : Trials();
     }
 
     const guanqia& record(const Trial& trial) const { return recordOf(data_, trial.step->stage); }
+
+    void checkSteady() {
+        const Trials steady = by(Who::steady);
+        if (steady.empty()) return;
+        note(wins(steady) == int(steady.size()), "steady wins {} of {}", wins(steady), steady.size());
+        checkLengths(steady);
+        checkSlips(steady);
+        if (!by(Who::steady, 0, levelCount).empty()) checkPurse(steady, "steady");
+    }
+
+    void checkCasual() {
+        for (int restaurant = 1; restaurant <= restaurantCount; ++restaurant) {
+            const Trials casual = by(Who::casual, firstLevelOf(restaurant), levelsPerRestaurant);
+            if (casual.empty()) continue;
+            note(wins(casual) >= figures::casualWins, "restaurant {}: casual wins {} of {}", restaurant, wins(casual),
+                 casual.size());
+            checkShares(restaurant);
+        }
+        if (!by(Who::casual, 0, levelCount).empty()) checkPurse(by(Who::casual), "casual");
+    }
+
+    void checkBeginner() {
+        const Trials first = by(Who::beginner, 0, figures::beginnerLevels);
+        if (first.empty()) return;
+        note(wins(first) == int(first.size()), "beginner wins {} of the first {} stages", wins(first), first.size());
+        const Trials calm = by(Who::beginner, 0, figures::calmLevels);
+        const Trial& angriest = std::ranges::max(calm, {}, [](const Trial& t) { return t.outcome.angry; });
+        note(angriest.outcome.angry <= figures::angryInCalmLevels,
+             "in the first {} levels, at most {} guests a stage walk out on beginner ({})", figures::calmLevels,
+             angriest.outcome.angry, record(angriest).name);
+    }
 
     void checkLengths(const Trials& steady) {
         const auto [shortest, longest] =
@@ -91,30 +120,37 @@ private:
         note(tight == 0, "{} goals of dishes or likes under a customer limit leave no room for a slip", tight);
     }
 
-    void checkPurse(const Trials& steady) {
+    /// The upgrades of each stage were bought on paper; the wins of this pace must have paid for them.
+    void checkPurse(const Trials& played, const char* name) {
         int earned = 0;
         bool covered = true;
-        for (const Trial& trial : steady) {
+        for (const Trial& trial : played) {
             covered &= trial.step->spent <= earned;
             if (trial.outcome.won) earned += trial.outcome.coins;
         }
-        note(covered, "earlier earnings {} every upgrade played with: {} earned, {} spent",
-             covered ? "cover" : "do not cover", earned, steady.back().step->spent);
+        note(covered, "the earlier wins of {} {} every upgrade played with: {} earned, {} spent", name,
+             covered ? "cover" : "do not cover", earned, played.back().step->spent);
     }
 
-    void checkShare(int restaurant, const char* which, int firstLevel, float figure) {
-        const Trials steady = by(Who::steady, firstLevel, levelsAveraged);
-        if (steady.empty()) return;
+    float meanShare(int firstLevel) const {
+        const Trials casual = by(Who::casual, firstLevel, levelsAveraged);
         float share = 0;
-        for (const Trial& trial : steady)
-            share += float(record(trial).gqTargetNum) / float(trial.outcome.result) / float(steady.size());
-        note(std::abs(share - figure) <= shareTolerance,
-             "restaurant {}: the goals of the {} {} levels are {:.0f}% of what steady achieves", restaurant, which,
-             levelsAveraged, 100 * share);
+        for (const Trial& trial : casual) {
+            share += float(record(trial).gqTargetNum) / float(std::max(1, trial.outcome.result)) / float(casual.size());
+        }
+        return share;
     }
 
-    void checkLosses(int restaurant, Who who, const char* name) {
-        const Trials hard = by(who, firstHardLevel(restaurant), figures::hardLevels);
+    void checkShares(int restaurant) {
+        const float first = meanShare(firstLevelOf(restaurant));
+        const float last = meanShare(firstLevelOf(restaurant + 1) - levelsAveraged);
+        note(last >= first + shareRise,
+             "restaurant {}: the goals are {:.0f}% of what casual achieves in the first {} levels, {:.0f}% in the last",
+             restaurant, 100 * first, levelsAveraged, 100 * last);
+    }
+
+    void checkLosses(int restaurant, Who who, bool upgrades, const char* name) {
+        const Trials hard = by(who, firstHardLevel(restaurant), figures::hardLevels, upgrades);
         const int losses = int(hard.size()) - wins(hard);
         if (hard.empty()) return;
         note(losses > wins(hard), "restaurant {}: {} loses {} of the last {} stages", restaurant, name, losses,
@@ -129,21 +165,36 @@ private:
 }  // namespace
 
 Player Trial::player() const {
-    if (who == Who::idle) return {};
-    return {who == Who::slow || who == Who::slowNoUpgrades ? slowPace : steadyPace,
-            who == Who::steady || who == Who::slow};
+    if (who == Who::other) return {otherPace, upgrades};
+    return {namedPaces[int(who)].pace, upgrades};
+}
+
+std::string Trial::name() const {
+    const std::string pace = who == Who::other ? fmt::format("{:g}/s {:g} s {:g}%", otherPace.tapsPerSecond,
+                                                             otherPace.reaction, 100 * otherPace.wasted)
+                                               : namedPaces[int(who)].name;
+    return upgrades ? pace : pace + ", bare";
 }
 
 std::vector<Trial> fullSurvey(const std::vector<CareerStep>& career) {
     Trials trials;
     for (const CareerStep& step : career) {
         const bool hard = isWithin(step.stage, firstHardLevel(restaurantOfStage(step.stage)), figures::hardLevels);
-        trials.push_back({&step, Who::steady, {}});
-        if (hard || isWithin(step.stage, 0, figures::gentleLevels)) trials.push_back({&step, Who::slow, {}});
-        if (hard) trials.push_back({&step, Who::noUpgrades, {}});
-        trials.push_back({&step, Who::idle, {}});
+        trials.push_back({&step, Who::steady});
+        trials.push_back({&step, Who::casual});
+        if (hard || isWithin(step.stage, 0, figures::beginnerLevels)) trials.push_back({&step, Who::beginner});
+        if (hard || isWithin(step.stage, 0, figures::gentleLevels)) trials.push_back({&step, Who::slow});
+        if (hard) trials.push_back({&step, Who::casual, false});
+        trials.push_back({&step, Who::idle});
     }
     return trials;
+}
+
+void playTrials(const DriverOptions& options, const Tables& data, std::vector<Trial>& trials, int processes) {
+    const auto outcomes = inParallel(trials.size(), processes, [&](std::size_t job) {
+        return playTrial(options, data, *trials[job].step, trials[job].player());
+    });
+    for (std::size_t i = 0; i < trials.size(); ++i) trials[i].outcome = outcomes[i];
 }
 
 std::vector<Finding> checkFigures(const Tables& data, const std::vector<Trial>& trials) {

@@ -7,13 +7,17 @@
 
 /// One row of `playtest stages`.
 struct Trial {
-    enum class Who { steady, slow, noUpgrades, slowNoUpgrades, idle };
+    /// The named paces, and any other that was asked for.
+    enum class Who { steady, casual, beginner, slow, idle, other };
 
     const CareerStep* step;
     Who who;
-    Outcome outcome;
+    bool upgrades = true;
+    Outcome outcome{};
+    Pace otherPace{};  ///< The pace of `other`.
 
     Player player() const;
+    std::string name() const;
 };
 
 /// One of the figures that the stages are balanced to, and what the trials showed.
@@ -24,6 +28,9 @@ struct Finding {
 
 /// The trials that it takes to check every figure.
 std::vector<Trial> fullSurvey(const std::vector<CareerStep>& career);
+
+/// Plays them all, side by side in so many processes, and fills in their outcomes.
+void playTrials(const DriverOptions& options, const Tables& data, std::vector<Trial>& trials, int processes);
 
 /// Checks the figures that these trials have a bearing on.
 std::vector<Finding> checkFigures(const Tables& data, const std::vector<Trial>& trials);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "framework/data/game_data.hpp"
 #include "framework/profile/player_manager.hpp"
 #include "level/customer.hpp"
@@ -34,6 +36,12 @@ void prepare(Driver& game, const CareerStep& step, const Player& player) {
     openStage(game, level, step.stage % stagesPerLevel);
 }
 
+/// A guest who walks out angry says so.
+int angryExits(Driver& game) {
+    return int(std::ranges::count_if(game.takeSounds(),
+                                     [](const std::string& sound) { return sound.starts_with("au_Angry"); }));
+}
+
 Outcome play(Driver& game, const Player& player, std::uint64_t seed) {
     const canting& stage = *canting::instance;
     game.untilTrue([&] { return stage.m_isStart; });
@@ -41,9 +49,11 @@ Outcome play(Driver& game, const Player& player, std::uint64_t seed) {
     Cook cook(game, hand);
     const double start = hand.now();
     Outcome outcome;
+    game.takeSounds();
     while (!stage.m_isGameOver) {
         if (hand.now() - start > longestTrial) throw DriverError("the stage does not end");
         player.pace ? cook.work() : game.step();
+        outcome.angry += angryExits(game);
         for (const roleLogic* customer : stage.waitingCustomers())
             outcome.leastPatience = std::min(outcome.leastPatience, customer->patienceRatio());
     }

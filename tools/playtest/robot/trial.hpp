@@ -24,6 +24,7 @@ struct Outcome {
     int result = 0;        ///< Coins, dishes or likes, whichever the goal counts.
     int coins = 0;         ///< What a win pays.
     int orders = 0;        ///< Completed.
+    int angry = 0;         ///< Guests who walked out before they had all they ordered.
     float seconds = 0;
     float leastPatience = 1;                         ///< The smallest share of it that anybody was left with.
     std::array<int, dailyTaskCount> taskProgress{};  ///< By task id, for a player who counts tasks.
