@@ -1,11 +1,17 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
+#include "engine/rig.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
+#include "framework/widgets/chef.hpp"
+#include "platform/desktop/installation.hpp"
 #include "platform/sdl/display.hpp"
+#include "playtest/driver/temp_folder.hpp"
 #include "support/game_test.hpp"
 
 using namespace platform;
@@ -102,3 +108,70 @@ TEST_P(Drawing, AtlasPagesComeAndGoWithTheirScene) {
 
 INSTANTIATE_TEST_SUITE_P(On, Drawing, testing::Values("opengl", "software"),
                          [](const auto& test) { return test.param; });
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The game's baked assets, linked file by file into a folder of their own, where a page can be baked again.
+struct LinkedAssets {
+    LinkedAssets() {
+        for (const fs::directory_entry& entry : fs::directory_iterator(findAssetFolder())) {
+            const fs::path own = fs::path(folder.path()) / entry.path().filename();
+            if (entry.path().filename() != "atlas") {
+                fs::create_symlink(entry.path(), own);
+                continue;
+            }
+            fs::create_directory(own);
+            for (const fs::directory_entry& page : fs::directory_iterator(entry.path()))
+                fs::create_symlink(page.path(), own / page.path().filename());
+        }
+    }
+
+    /// Puts another picture in a page's place as the bake does: written beside it, then renamed over it.
+    void bakeAgain(const AtlasPage& page, const AtlasPage& picture) const {
+        const std::string draft = page.file + ".draft";
+        fs::copy_file(picture.file, draft);
+        fs::rename(draft, page.file);
+    }
+
+    TempFolder folder;
+};
+
+void addChefScenes(Engine& engine) {
+    engine.addScene("Start", {[](Scene&) {}, {"ui"}});
+    engine.addScene("chef", {[](Scene& scene) { scene.canvas->addChild("chef").add<Rig>("chef").setSkin(chefSkin(0)); },
+                             {"ui", "chef"}});
+}
+
+class RebakedAssets : public LinkedAssets, public GameTest {
+protected:
+    RebakedAssets() : GameTest({.scenes = addChefScenes, .assetFolder = folder.path()}) { game.launch(); }
+
+    std::string picture(const std::string& scene) {
+        game.open(scene);
+        game.step();
+        const std::string file = game.dataFolder() + "/shot.png";
+        game.shot(file);
+        std::ifstream bytes(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(bytes), {}};
+    }
+
+    const AtlasPage& page(const std::string& atlas) const {
+        const std::vector<AtlasPage>& pages = catalogue().pages();
+        return *std::ranges::find(pages, atlas, &AtlasPage::atlas);
+    }
+};
+
+}  // namespace
+
+// A build may bake the assets again while the game runs, packing the sprites anew. The chef's page goes with the
+// loading scene and comes back with the next; it has to come back as it was when the catalogue was read.
+TEST_F(RebakedAssets, APageLoadedAgainIsTheOneThatTheCatalogueDescribes) {
+    const std::string chef = picture("chef");
+    ASSERT_TRUE(picture("Start") != chef) << "the chef is not drawn";
+
+    bakeAgain(page("chef"), page("ui"));
+    picture("Start");
+    EXPECT_TRUE(picture("chef") == chef) << "the chef is drawn from another picture than the catalogue describes";
+}

@@ -61,10 +61,10 @@ SDL_Renderer* openRenderer(SDL_Window& window, Mode mode) {
     return renderer;
 }
 
-void setIcon(SDL_Window& window, const Catalogue& catalogue) {
-    const Sprite* sprite = catalogue.sprite("app_icon");
+void setIcon(SDL_Window& window, const Assets& assets) {
+    const Sprite* sprite = assets.catalogue.sprite("app_icon");
     if (!sprite) return;
-    const PagePicture page(catalogue.pages().at(sprite->page).file);
+    const PagePicture page(assets.pages.read(sprite->page), assets.catalogue.pages().at(sprite->page).file);
     std::ranges::transform(page.pixels(), page.pixels().begin(), straightened);
     const SurfaceHandle icon(SDL_CreateRGBSurfaceWithFormatFrom(page.pixels().data(), page.width(), page.height(), 32,
                                                                 page.width() * 4, SDL_PIXELFORMAT_RGBA32));
@@ -112,8 +112,8 @@ Display::Display(std::unique_ptr<Window> window, Assets& assets)
     : font_(assets.font),
       window_(std::move(window)),
       renderer_(window_->renderer.get()),
-      textures_(*renderer_, assets.catalogue, assets.font) {
-    setIcon(*window_->frame, assets.catalogue);
+      textures_(*renderer_, assets) {
+    setIcon(*window_->frame, assets);
 }
 
 void Display::draw(Engine& engine) {

@@ -46,11 +46,10 @@ void unmapPixels(void* pixels) {
     munmap(mapping.start, mapping.bytes);
 }
 
-PagePicture::PagePicture(const std::string& file) {
-    std::size_t size = 0;
-    const Handle<void, SDL_free> bytes(made(SDL_LoadFile(file.c_str(), &size), "cannot read " + file));
+PagePicture::PagePicture(std::string_view bytes, const std::string& file) {
     qoi_desc description{};
-    pixels_.reset(static_cast<SDL_Color*>(qoi_decode(bytes.get(), int(size), &description, sizeof(SDL_Color))));
+    pixels_.reset(
+        static_cast<SDL_Color*>(qoi_decode(bytes.data(), int(bytes.size()), &description, sizeof(SDL_Color))));
     if (!pixels_) throw std::runtime_error(file + " is damaged");
     width_ = int(description.width);
     height_ = int(description.height);

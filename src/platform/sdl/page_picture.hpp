@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/sdl/handles.hpp"
 
@@ -14,8 +15,8 @@ void unmapPixels(void* pixels);
 /// The pixels of an atlas page, row after row.
 class PagePicture {
 public:
-    /// Reads a QOI file, or throws std::runtime_error. It needs no window, and may run on any thread.
-    explicit PagePicture(const std::string& file);
+    /// Decodes the bytes of a QOI file, or throws std::runtime_error. It needs no window, and may run on any thread.
+    PagePicture(std::string_view bytes, const std::string& file);
 
     int width() const { return width_; }
     int height() const { return height_; }

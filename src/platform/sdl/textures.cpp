@@ -38,18 +38,24 @@ void finishDrawing(SDL_Renderer& renderer) {
     SDL_RenderReadPixels(&renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, pixelBytes);
 }
 
-EarlyPages startDecoding(const Catalogue& catalogue, const std::vector<std::string>& atlases) {
+EarlyPages startDecoding(const Assets& assets, const std::vector<std::string>& atlases) {
     EarlyPages pages;
-    for (int index = 0; const AtlasPage& page : catalogue.pages()) {
-        if (among(atlases, page))
-            pages[index] = std::async(std::launch::async, [&page] { return PagePicture(page.file); });
+    for (int index = 0; const AtlasPage& page : assets.catalogue.pages()) {
+        if (among(atlases, page)) {
+            pages[index] =
+                std::async(std::launch::async, [&, index] { return PagePicture(assets.pages.read(index), page.file); });
+        }
         ++index;
     }
     return pages;
 }
 
-Textures::Textures(SDL_Renderer& renderer, const Catalogue& catalogue, Font& font)
-    : renderer_(renderer), catalogue_(catalogue), font_(font), blend_(chooseBlending(renderer)) {
+Textures::Textures(SDL_Renderer& renderer, Assets& assets)
+    : renderer_(renderer),
+      catalogue_(assets.catalogue),
+      files_(assets.pages),
+      font_(assets.font),
+      blend_(chooseBlending(renderer)) {
     keepHeapSmall();
 }
 
@@ -97,7 +103,8 @@ SDL_Texture* Textures::atlasPage(int index) {
     if (texture) return texture.get();
 
     const auto early = earlyPages_.extract(index);
-    const PagePicture picture = early ? early.mapped().get() : PagePicture(catalogue_.pages().at(index).file);
+    const PagePicture picture =
+        early ? early.mapped().get() : PagePicture(files_.read(index), catalogue_.pages().at(index).file);
     if (!premultiplied()) std::ranges::transform(picture.pixels(), picture.pixels().begin(), straightened);
     texture = create(picture.width(), picture.height());
     SDL_UpdateTexture(texture.get(), nullptr, picture.pixels().data(), picture.width() * pixelBytes);

@@ -7,6 +7,7 @@
 #include "engine/catalogue.hpp"
 #include "engine/devices.hpp"
 #include "engine/render/draw_list.hpp"
+#include "platform/assets.hpp"
 #include "platform/font.hpp"
 #include "platform/sdl/handles.hpp"
 #include "platform/sdl/page_picture.hpp"
@@ -17,12 +18,12 @@ namespace platform {
 using EarlyPages = std::map<int, std::future<PagePicture>>;
 
 /// Needs no window, so it can go on while one is being opened.
-EarlyPages startDecoding(const Catalogue& catalogue, const std::vector<std::string>& atlases);
+EarlyPages startDecoding(const Assets& assets, const std::vector<std::string>& atlases);
 
 /// The pictures the renderer holds: atlas pages, greyed copies of single sprites and the font's pages.
 class Textures : public AtlasStore {
 public:
-    Textures(SDL_Renderer& renderer, const Catalogue& catalogue, Font& font);
+    Textures(SDL_Renderer& renderer, Assets& assets);
 
     void takeOver(EarlyPages pages) { earlyPages_ = std::move(pages); }
     void keepOnly(const std::vector<std::string>& atlases) override;
@@ -44,6 +45,7 @@ private:
 
     SDL_Renderer& renderer_;
     const Catalogue& catalogue_;
+    const PageFiles& files_;
     Font& font_;
     SDL_BlendMode blend_;
     EarlyPages earlyPages_;

@@ -139,9 +139,9 @@ void play(const LaunchOptions& options, const std::function<void(Engine&)>& regi
     std::optional<Assets> assets;
     std::future<void> readingAhead;
     auto firstPages = std::async(std::launch::async, [&] {
-        const Catalogue& catalogue = assets.emplace(assetFolder).catalogue;
-        if (readAhead) readingAhead = std::async(std::launch::async, readAhead, std::cref(catalogue));
-        return startDecoding(catalogue, firstAtlases);
+        const Assets& loaded = assets.emplace(assetFolder);
+        if (readAhead) readingAhead = std::async(std::launch::async, readAhead, std::cref(loaded.catalogue));
+        return startDecoding(loaded, firstAtlases);
     });
     using enum DisplayOptions::Mode;
     auto opened = std::make_unique<Window>(DisplayOptions{options.fullscreen ? fullscreen : window});

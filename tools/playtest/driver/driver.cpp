@@ -54,7 +54,8 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), devices_(s
     installation_ = platform::findInstallation(options_.launch);
     lock_ = std::make_unique<platform::FolderLock>(installation_.dataFolder);
     log_ = std::make_unique<platform::LogScope>(installation_.logFile(), options_.verbose);
-    assets_ = std::make_unique<platform::Assets>(platform::findAssetFolder());
+    const std::string& assets = options_.assetFolder;
+    assets_ = std::make_unique<platform::Assets>(assets.empty() ? platform::findAssetFolder() : assets);
     devices_->start = options_.now;
 }
 

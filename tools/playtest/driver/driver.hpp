@@ -40,6 +40,8 @@ struct DriverOptions {
     AudioOutput* speakers = nullptr;
     std::function<void(Engine&)> scenes = registerScenes;
     std::string firstScene = "Start";
+    /// The baked assets, if not the game's own.
+    std::string assetFolder;
 };
 
 /// One line of the analytics file.
