@@ -263,3 +263,19 @@ TEST_F(WebRequests, NeitherHoldUpAFrameNorOutliveTheirOwner) {
     stalled.reset();
     http.settle();
 }
+
+/// libcurl and the libraries it brings would stay in memory for the whole run; most runs send nothing.
+TEST(WebClient, LoadsLibcurlOnlyForItsFirstRequest) {
+    const auto loaded = [] { return dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
+    ASSERT_FALSE(loaded()) << "nothing else in this test may load it";
+    CurlHttp http;
+    http.poll();
+    EXPECT_FALSE(loaded());
+
+    // Nothing listens on port 1, so this fails at once, but only once the library is there.
+    const auto refused = http.send({.url = "http://127.0.0.1:1/"});
+    http.settle();
+    http.poll();
+    EXPECT_TRUE(refused->done);
+    EXPECT_TRUE(loaded());
+}

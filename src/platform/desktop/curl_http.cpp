@@ -136,29 +136,33 @@ private:
     bool finished_ = false;
 };
 
-CurlHttp::CurlHttp(HttpLimits limits) : CurlHttp(limits, libcurl()) {}
+CurlHttp::CurlHttp(HttpLimits limits) : limits_(limits) {}
 
-CurlHttp::CurlHttp(HttpLimits limits, const Libcurl& library) : limits_(limits), curl_(library) {}
+CurlHttp::CurlHttp(HttpLimits limits, const Libcurl& library) : limits_(limits), given_(&library) {}
+
+const Libcurl& CurlHttp::curl() const {
+    return given_ ? *given_ : libcurl();
+}
 
 CurlHttp::~CurlHttp() {
     jobs_.clear();
     if (!multi_) return;
-    curl_.multi_cleanup(multi_);
-    curl_.global_cleanup();
+    curl().multi_cleanup(multi_);
+    curl().global_cleanup();
 }
 
 std::shared_ptr<const HttpTransfer> CurlHttp::send(const HttpRequest& request) {
     auto transfer = std::make_shared<HttpTransfer>();
-    Job& job = *jobs_.emplace_back(std::make_unique<Job>(transfer, limits_, curl_));
+    Job& job = *jobs_.emplace_back(std::make_unique<Job>(transfer, limits_, curl()));
     if (!request.url.starts_with("http://") && !request.url.starts_with("https://")) {
         job.fail("no http or https address is set");
         return transfer;
     }
-    if (!curl_.handle) {
+    if (!curl().handle) {
         job.fail("libcurl is not installed");
         return transfer;
     }
-    if (!multi_ && curl_.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) multi_ = curl_.multi_init();
+    if (!multi_ && curl().global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) multi_ = curl().multi_init();
     if (!multi_) {
         job.refuse("libcurl could not be started");
         return transfer;
@@ -178,17 +182,17 @@ void CurlHttp::poll() {
 
 void CurlHttp::settle() {
     constexpr int longestNapMs = 50;
-    while (advance()) curl_.multi_poll(multi_, nullptr, 0, longestNapMs, nullptr);
+    while (advance()) curl().multi_poll(multi_, nullptr, 0, longestNapMs, nullptr);
 }
 
 /// Returns whether any request is still running afterwards.
 bool CurlHttp::advance() {
     if (std::ranges::none_of(jobs_, &Job::running)) return false;
     int remaining = 0;
-    curl_.multi_perform(multi_, &remaining);
-    while (const CURLMsg* message = curl_.multi_info_read(multi_, &remaining)) {
+    curl().multi_perform(multi_, &remaining);
+    while (const CURLMsg* message = curl().multi_info_read(multi_, &remaining)) {
         Job* job = nullptr;
-        curl_.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
+        curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
         job->finish(message->data.result);
     }
     return std::ranges::any_of(jobs_, &Job::running);

@@ -37,10 +37,12 @@ private:
     class Job;
 
     bool advance();
+    /// The library is loaded on the first call, so that a run which sends nothing never holds it in memory.
+    const Libcurl& curl() const;
 
     HttpLimits limits_;
-    const Libcurl& curl_;
-    void* multi_ = nullptr;  ///< Made on first use: most runs never send anything.
+    const Libcurl* given_ = nullptr;  ///< Null for the library the game loads.
+    void* multi_ = nullptr;           ///< Made on first use: most runs never send anything.
     std::vector<std::unique_ptr<Job>> jobs_;
 };
 
