@@ -266,8 +266,13 @@ TEST_F(WebRequests, NeitherHoldUpAFrameNorOutliveTheirOwner) {
 
 /// libcurl and the libraries it brings would stay in memory for the whole run; most runs send nothing.
 TEST(WebClient, LoadsLibcurlOnlyForItsFirstRequest) {
-    const auto loaded = [] { return dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
-    ASSERT_FALSE(loaded()) << "nothing else in this test may load it";
+    const auto loaded = [] {
+        void* library = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD);
+        if (library) dlclose(library);
+        return library != nullptr;
+    };
+    // ctest runs each test in a process of its own; run together with the others, an earlier one has loaded it.
+    if (loaded()) GTEST_SKIP() << "libcurl was loaded by an earlier test in this process";
     CurlHttp http;
     http.poll();
     EXPECT_FALSE(loaded());
