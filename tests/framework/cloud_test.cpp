@@ -144,6 +144,16 @@ TEST_F(Cloud, ACopyIsAppliedUnlessItIsBehind) {
     }
 }
 
+TEST_F(Cloud, ACopyTooLongForASaveIsRefusedUnread) {
+    launch();
+    const SampleSave sample;
+    const std::string body = cloudBody(sample.bytes + std::string(maxSaveBytes, '\0'));
+    const SavedProfile before = snapshot();
+    EXPECT_THAT([&] { profile().loadFileFromOnline(body); },
+                testing::ThrowsMessage<SaveError>("the copy holds more than 1048576 bytes"));
+    EXPECT_TRUE(snapshot() == before);
+}
+
 TEST_F(Cloud, ABadCopyChangesNothing) {
     startServer();
     launch();

@@ -2,8 +2,8 @@
 
 #include "framework/app/app_controller.hpp"
 #include "framework/data/game_data.hpp"
-#include "framework/profile/file_utils.hpp"
 #include "framework/profile/player_manager.hpp"
+#include "platform/file_utils.hpp"
 #include "scenes/start/start_scenes.hpp"
 #include "support/game_test.hpp"
 

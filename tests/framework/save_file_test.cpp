@@ -96,27 +96,110 @@ TEST_F(SaveFile, WithNothingSoundLeftANewGameBeginsAndNoDamagedFileIsLost) {
 }
 
 TEST_F(SaveFile, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
+    // Permissions are tried by the built programs, as a player who is not root.
     struct Case {
-        std::string folder;  ///< put in the place of this file
-        bool damaged;        ///< whether the save itself is damaged, so that the previous one is needed
+        std::string file;  ///< in whose place something else is put
+        bool link;         ///< a link to nowhere, or else a folder
+        bool damaged;      ///< whether the save itself is damaged, so that the previous one is needed
+        std::string reason;
     };
-    for (const auto& [folder, damaged] : {Case{"", false}, Case{".previous", true}}) {
+    for (const auto& [file, link, damaged, reason] :
+         {Case{"", false, false, ": Is a directory"}, Case{".previous", false, true, ": Is a directory"},
+          Case{"", true, false, ", a link to a missing file"}, Case{".previous", true, false, ", a link"}}) {
         playTwoSaves();
         if (damaged) overwrite("", "rubbish");
-        std::filesystem::remove(savePath() + folder);
-        std::filesystem::create_directories(savePath() + folder + "/inside");
+        std::filesystem::remove(savePath() + file);
+        if (link) {
+            std::filesystem::remove(savePath());
+            std::filesystem::create_symlink("gone", savePath() + file);
+        } else {
+            std::filesystem::create_directories(savePath() + file + "/inside");
+        }
         const auto before = saveFolder();
-        EXPECT_THAT([&] { game.launch(); }, testing::ThrowsMessage<DriverError>(
-                                                HasSubstr("cannot read " + savePath() + folder + ": Is a directory")));
+        EXPECT_THAT([&] { game.launch(); },
+                    testing::ThrowsMessage<DriverError>(HasSubstr("cannot read " + savePath() + file + reason)));
         EXPECT_EQ(saveFolder(), before);
+        EXPECT_EQ(std::filesystem::is_symlink(savePath() + file), link);
         std::filesystem::remove_all(game.dataFolder() + "/0");
     }
-    if (geteuid() == 0) return;  // which reads whatever it likes
+}
+
+TEST_F(SaveFile, AMissingSaveIsTakenFromThePreviousOneAndSaidSo) {
     playTwoSaves();
-    std::filesystem::permissions(savePath(), std::filesystem::perms::none);
-    EXPECT_THAT([&] { game.launch(); }, testing::ThrowsMessage<DriverError>(HasSubstr("Permission denied")));
-    std::filesystem::permissions(savePath(), std::filesystem::perms::owner_all);
-    EXPECT_EQ(coinsOnDisk(), 222);
+    std::filesystem::remove(savePath());
+    game.launch();
+    EXPECT_EQ(profile().m_curMoney, 111);
+    EXPECT_EQ(coinsOnDisk(), 111);
+    EXPECT_THAT(game.toasts(), ElementsAre("Your save was missing. The one before it was loaded."));
+    game.close();
+
+    // A damaged previous copy with no save is set aside too, and a new game is told as for a damaged save.
+    std::filesystem::remove(savePath());
+    overwrite(".previous", "rubbish");
+    speakChinese();
+    game.launch();
+    EXPECT_EQ(profile().m_curMoney, 500);
+    EXPECT_EQ(FileUtils::read(savePath() + ".previous.damaged"), "rubbish");
+    EXPECT_FALSE(std::filesystem::exists(savePath() + ".previous"));
+    EXPECT_THAT(game.toasts(), ElementsAre(HasSubstr("Your save was missing"), "存档已损坏，已开始新的游戏。"));
+}
+
+TEST_F(SaveFile, AFileTooLongForASaveIsSetAsideUnread) {
+    for (const bool endless : {false, true}) {
+        playTwoSaves();
+        std::filesystem::remove(savePath());
+        if (endless) {
+            std::filesystem::create_symlink("/dev/zero", savePath());
+        } else {
+            overwrite("", "");
+            std::filesystem::resize_file(savePath(), 4ull << 30);  // with nothing written, it takes no room
+        }
+        game.launch();
+        EXPECT_EQ(profile().m_curMoney, 111);
+        EXPECT_EQ(coinsOnDisk(), 111);
+        EXPECT_THAT(game.log(), HasSubstr("Cannot load " + savePath() + " holds more than 1048576 bytes"));
+        EXPECT_EQ(std::filesystem::is_symlink(savePath() + ".damaged"), endless);
+        if (!endless) {
+            EXPECT_EQ(std::filesystem::file_size(savePath() + ".damaged"), 4ull << 30);
+        }
+        EXPECT_EQ(game.toasts().size(), endless ? 2 : 1);
+        EXPECT_THAT(game.toasts().back(), HasSubstr("The one before it"));
+        game.close();
+        std::filesystem::remove_all(game.dataFolder() + "/0");
+    }
+}
+
+TEST_F(SaveFile, ALinkInADraftsPlaceIsNotWrittenThrough) {
+    TempFolder elsewhere;
+    const std::string target = elsewhere.write("target", "someone else's");
+    for (const std::string& draft :
+         {savePath() + ".new", savePath() + ".previous.new", game.installation().storedSettingsFile() + ".new"}) {
+        playTwoSaves();
+        game.launch();
+        std::filesystem::create_symlink(target, draft);
+        profile().m_curMoney = 333;
+        profile().saveFile();
+        platform::services().stored.setInt("count", 3);
+        platform::services().stored.save();
+        EXPECT_EQ(elsewhere.read("target"), "someone else's") << draft;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(draft))) << draft;
+        EXPECT_EQ(coinsOnDisk(), 333) << draft;
+        EXPECT_EQ(readSave(FileUtils::read(savePath() + ".previous").value(), tables(), game.now()).profile.m_curMoney,
+                  222)
+            << draft;
+        game.close();
+        std::filesystem::remove_all(game.dataFolder() + "/0");
+    }
+}
+
+TEST_F(SaveFile, DraftsThatAWriteLeftBehindAreRemovedAtTheStart) {
+    playTwoSaves();
+    const std::vector<std::string> drafts = {savePath() + ".new", savePath() + ".previous.new",
+                                             game.installation().storedSettingsFile() + ".new"};
+    for (const std::string& draft : drafts) FileUtils::CreateFileWithBinary(draft, "half a file");
+    game.launch();
+    for (const std::string& draft : drafts) EXPECT_FALSE(std::filesystem::exists(draft)) << draft;
+    EXPECT_EQ(profile().m_curMoney, 222);
 }
 
 TEST_F(SaveFile, AWriteThatFailsHalfwayIsLoggedAndLeavesTheOldFile) {
@@ -135,6 +218,7 @@ TEST_F(SaveFile, AWriteThatFailsHalfwayIsLoggedAndLeavesTheOldFile) {
 
     EXPECT_EQ(coinsOnDisk(), 222);
     EXPECT_THAT(game.log(), HasSubstr("Saving failed"));
+    EXPECT_FALSE(std::filesystem::exists(savePath() + ".new"));
     profile().saveFile();
     EXPECT_EQ(coinsOnDisk(), 333);
 }
@@ -150,6 +234,9 @@ TEST_F(SaveFile, ThePreviousCopyThatCannotBeKeptDoesNotStopTheSave) {
         profile().saveFile();
         EXPECT_EQ(coinsOnDisk(), 333) << blocker;
         EXPECT_THAT(game.log(), HasSubstr("Cannot keep the previous save")) << blocker;
+        if (blocker == ".previous") {
+            EXPECT_FALSE(std::filesystem::exists(savePath() + ".previous.new")) << "the draft is removed";
+        }
         game.close();
         std::filesystem::remove_all(game.dataFolder() + "/0");
     }
@@ -158,12 +245,12 @@ TEST_F(SaveFile, ThePreviousCopyThatCannotBeKeptDoesNotStopTheSave) {
 TEST_F(SaveFile, AFailedSaveIsToldOnceUntilASaveHasWorkedAgain) {
     struct Case {
         bool chinese;
-        std::string diskFull, noFolder;
+        std::string tooLarge, noFolder;
     };
-    for (const auto& [chinese, diskFull, noFolder] :
-         {Case{false, "Your progress could not be saved.\nThe disk is full.",
+    for (const auto& [chinese, tooLarge, noFolder] :
+         {Case{false, "Your progress could not be saved.\nFile too large",
                "Your progress could not be saved.\nIs a directory"},
-          Case{true, "进度未能保存。\n磁盘已满。", "进度未能保存。\nIs a directory"}}) {
+          Case{true, "进度未能保存。\nFile too large", "进度未能保存。\nIs a directory"}}) {
         if (chinese) speakChinese();
         playTwoSaves();
         game.launch();
@@ -171,31 +258,44 @@ TEST_F(SaveFile, AFailedSaveIsToldOnceUntilASaveHasWorkedAgain) {
         const auto alerts = [&] {
             return std::vector(game.journal().alerts.begin() + earlier, game.journal().alerts.end());
         };
-        const std::string draft = savePath() + ".new";
-        // The save is written there first, and a write to this device always finds the disk full.
-        const auto fillTheDisk = [&] { std::filesystem::create_symlink("/dev/full", draft); };
-        const auto save = [&](int coins) {
+        const auto save = [&](int coins, bool limited = false) {
             profile().m_curMoney = coins;
+            // Files may grow no longer than a save is, as on a disk that fills up.
+            rlimit usual;
+            getrlimit(RLIMIT_FSIZE, &usual);
+            const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit full{limited ? 2000 : usual.rlim_cur, usual.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &full);
             profile().saveFile();
+            setrlimit(RLIMIT_FSIZE, &usual);
+            std::signal(SIGXFSZ, handler);
             game.step();
         };
+        const auto failures = [&] {
+            const std::string log = game.log();
+            size_t count = 0;
+            for (size_t at = log.find("Saving failed"); at != std::string::npos;
+                 at = log.find("Saving failed", at + 1)) {
+                ++count;
+            }
+            return count;
+        };
 
-        fillTheDisk();
-        save(333);
-        EXPECT_THAT(alerts(), ElementsAre(diskFull));
-        EXPECT_EQ(game.text("alert/text"), diskFull);
-        fillTheDisk();
-        save(444);
-        EXPECT_FALSE(std::filesystem::is_symlink(draft)) << "every later save is tried";
+        save(333, true);
+        EXPECT_THAT(alerts(), ElementsAre(tooLarge));
+        EXPECT_EQ(game.text("alert/text"), tooLarge);
+        const size_t failed = failures();
+        save(444, true);
+        EXPECT_EQ(failures(), failed + 1) << "every later save is tried";
         EXPECT_EQ(alerts().size(), 1);
         EXPECT_EQ(coinsOnDisk(), 222);
 
         game.tap("alert/ok");
         save(555);
         EXPECT_EQ(coinsOnDisk(), 555);
-        std::filesystem::create_directories(draft + "/inside");
+        std::filesystem::create_directories(savePath() + ".new/inside");
         save(666);
-        EXPECT_THAT(alerts(), ElementsAre(diskFull, noFolder));
+        EXPECT_THAT(alerts(), ElementsAre(tooLarge, noFolder));
         game.close();
         std::filesystem::remove_all(game.dataFolder() + "/0");
     }

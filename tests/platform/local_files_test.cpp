@@ -27,26 +27,38 @@ TEST(StoredSettings, OutliveTheRunAndKeepTheirTypes) {
     EXPECT_FALSE(second.has("other"));
 }
 
-TEST(StoredSettings, ADamagedFileCountsAsEmptyAndIsReplacedOnSave) {
+TEST(StoredSettings, ADamagedFileCountsAsEmptyIsKeptBesideAndIsReplacedOnSave) {
     const TempFolder folder;
-    FileStoredSettings stored(folder.write("stored.json", "{\"count\": 3"));
-    EXPECT_FALSE(stored.has("count"));
+    const std::string tooLong = "{\"count\": 3, \"rest\": \"" + std::string(1 << 20, ' ') + "\"}";
+    for (const std::string& damaged : {std::string("{\"count\": 3"), tooLong}) {
+        std::filesystem::remove(folder.file("stored.json.damaged"));
+        FileStoredSettings stored(folder.write("stored.json", damaged));
+        EXPECT_FALSE(stored.has("count"));
+        EXPECT_EQ(folder.read("stored.json.damaged"), damaged);
 
-    stored.setInt("count", 4);
-    stored.save();
-    EXPECT_EQ(FileStoredSettings(folder.file("stored.json")).getInt("count"), 4);
+        stored.setInt("count", 4);
+        stored.save();
+        EXPECT_EQ(FileStoredSettings(folder.file("stored.json")).getInt("count"), 4);
+    }
 }
 
-TEST(StoredSettings, AFolderInTheirPlaceCountsAsADamagedFileAndTheGameGoesOn) {
+TEST(StoredSettings, AFolderInTheirPlaceStopsTheStartAndIsLeftAsItIs) {
     Driver game;
-    std::filesystem::create_directories(game.installation().storedSettingsFile() + "/inside");
-    game.launch();
-    services().stored.setInt("count", 4);
-    game.wait(1);
-    EXPECT_EQ(services().stored.getInt("count"), 4);
-    game.close();
-    EXPECT_THAT(game.log(), HasSubstr("stored_settings.json is damaged"));
-    EXPECT_THAT(game.errors(), IsEmpty());
+    const std::string file = game.installation().storedSettingsFile();
+    std::filesystem::create_directories(file + "/inside");
+    EXPECT_THAT([&] { game.launch(); },
+                testing::ThrowsMessage<StartRefused>(HasSubstr("cannot read " + file + ": Is a directory")));
+    EXPECT_TRUE(std::filesystem::is_directory(file + "/inside"));
+    EXPECT_FALSE(std::filesystem::exists(game.dataFolder() + "/0/gameDate.assets"));
+}
+
+TEST(StoredSettings, AWriteThatFailsLeavesNoDraft) {
+    const TempFolder folder;
+    FileStoredSettings stored(folder.file("stored.json"));
+    std::filesystem::create_directories(folder.file("stored.json/inside"));
+    stored.setInt("count", 4);
+    stored.save();
+    EXPECT_FALSE(std::filesystem::exists(folder.file("stored.json.new")));
 }
 
 TEST(FolderLock, KeepsASecondCopyOffTheDataFolderUntilTheFirstHasGone) {
@@ -65,10 +77,19 @@ TEST(FolderLock, KeepsASecondCopyOffTheDataFolderUntilTheFirstHasGone) {
     auto first = std::make_unique<Driver>(options);
     first->launch();
     first->wait(1);
+    // Nothing that can be deleted from the folder while the game runs takes the lock along.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (entry.is_regular_file() && entry.path().filename().string().find(".lock") != std::string::npos) {
+            std::filesystem::remove(entry.path());
+        }
+    }
     const auto before = files();
     EXPECT_THAT(
         [&] { Driver second(options); },
         testing::ThrowsMessage<StartRefused>(HasSubstr("already running with the data folder " + folder.path())));
+    options.launch.language = DeviceLanguage::chinese;
+    EXPECT_THAT([&] { Driver second(options); },
+                testing::ThrowsMessage<StartRefused>("数据文件夹 " + folder.path() + " 正被另一个运行中的游戏使用。"));
     EXPECT_EQ(files(), before);
 
     first.reset();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,19 +11,40 @@ using testing::HasSubstr;
 
 namespace {
 
-/// Runs the built programs from a shell, with no display and no sound device, in a home folder of their own.
+/// Runs the built programs from a shell, with no display and no sound device, in a home folder of their own. The
+/// message boxes of a run are written to the file `box` there.
 class Programs : public testing::Test {
 protected:
-    int run(const std::string& commands) {
-        const std::string programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-        home.write("run.sh",
-                   "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_DATA_HOME\n"
-                   "export HOME=$PWD SDL_AUDIODRIVER=none PATH='" +
-                       programs + "':$PATH\n" + commands);
-        return WEXITSTATUS(std::system(("cd '" + home.path() + "' && sh run.sh >out 2>err").c_str()));
+    int run(const std::string& commands) { return runAs("", commands); }
+
+    /// Whether runAsPlayer() can run as a player who is not root, and who owns the home folder.
+    bool canRunAsPlayer() {
+        if (geteuid() != 0) return true;
+        return std::system("command -v setpriv >/dev/null") == 0 && chown(home.path().c_str(), nobody, nobody) == 0;
+    }
+    /// As such a player, who may read and write only what the permissions allow.
+    int runAsPlayer(const std::string& commands) {
+        return runAs(geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "", commands);
     }
 
+    static constexpr uid_t nobody = 65534;
     TempFolder home;
+
+private:
+    int runAs(const std::string& user, const std::string& commands) {
+        std::filesystem::remove(home.file("box"));
+        const std::string programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        home.write("run.sh",
+                   "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_DATA_HOME LANG LC_ALL LC_MESSAGES\n"
+                   "export HOME=$PWD SDL_AUDIODRIVER=none PATH='" +
+                       programs +
+                       "':$PATH LD_PRELOAD=" MESSAGE_BOX_SHIM
+                       " MARIVEND_TEST_MESSAGE_BOX=$PWD/box\n"
+                       // The sanitizers' runtime would otherwise insist on coming first.
+                       "export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\n" +
+                       commands);
+        return WEXITSTATUS(std::system(("cd '" + home.path() + "' && " + user + "sh run.sh >out 2>err").c_str()));
+    }
 };
 
 }  // namespace
@@ -46,6 +68,11 @@ TEST_F(Programs, WhatStopsThemIsSaidInOneLine) {
          "gameDate.assets: Is a directory"},
         {"SDL_VIDEODRIVER=offscreen marivend",
          "cannot read " + home.path() + "/.local/share/marivend/0/gameDate.assets"},
+        // Something is at the save's place, even if it is a link to nowhere.
+        {"rm -r .local/share/marivend/0/gameDate.assets; ln -s gone .local/share/marivend/0/gameDate.assets;"
+         "SDL_VIDEODRIVER=offscreen timeout 20 marivend; code=$?; test -L .local/share/marivend/0/gameDate.assets || "
+         "exit 0; exit $code",
+         "cannot read " + home.path() + "/.local/share/marivend/0/gameDate.assets, a link to a missing file"},
     };
     for (const auto& [command, message] : cases) {
         EXPECT_NE(run(command), 0) << command;
@@ -55,18 +82,62 @@ TEST_F(Programs, WhatStopsThemIsSaidInOneLine) {
     }
 }
 
-TEST_F(Programs, ASecondCopyOnADataFolderSaysSoAndTouchesNothing) {
-    // The shell holds the lock as a first copy would, and stays out of the folder otherwise.
-    EXPECT_EQ(run(R"sh(mkdir data; exec 9>data/marivend.lock; flock -n 9 || exit 9
-        SDL_VIDEODRIVER=offscreen timeout 20 marivend --data-dir data && exit 1
-        echo | playtest --data-dir data script - && exit 2
-        test "$(ls -A data)" = marivend.lock)sh"),
+TEST_F(Programs, ASecondCopyOnADataFolderSaysSoInThePlayersLanguageAndTouchesNothing) {
+    // The shell holds the lock on the folder as a first copy would, and stays out of the folder otherwise.
+    EXPECT_EQ(run(R"sh(mkdir data; exec 9<data; flock -n 9 || exit 9
+        export SDL_VIDEODRIVER=offscreen
+        timeout 20 marivend --data-dir data && exit 1
+        timeout 20 marivend --data-dir data --language zh && exit 2
+        LANG=zh_CN.UTF-8 timeout 20 marivend --data-dir data && exit 3
+        echo | playtest --data-dir data script - && exit 4
+        test -z "$(ls -A data)")sh"),
               0)
         << home.read("err");
-    const std::string said = home.read("err");
-    EXPECT_EQ(std::ranges::count(said, '\n'), 2) << said;
-    EXPECT_THAT(said, HasSubstr("marivend: the game is already running with the data folder " + home.path() + "/data"));
-    EXPECT_THAT(said, HasSubstr("playtest: the game is already running"));
+    const std::string data = home.path() + "/data";
+    const std::string chinese = "数据文件夹 " + data + " 正被另一个运行中的游戏使用。";
+    EXPECT_EQ(home.read("err"), "marivend: the game is already running with the data folder " + data +
+                                    "\nmarivend: " + chinese + "\nmarivend: " + chinese +
+                                    "\nplaytest: the game is already running with the data folder " + data + "\n");
+    const std::string title = "Quellaro 2: Marivend\n";
+    EXPECT_EQ(home.read("box"), title + "The game is already running with the data folder " + data + ".\n" + title +
+                                    chinese + "\n" + title + chinese + "\n");
+}
+
+TEST_F(Programs, ADataFolderThatMayNotBeWrittenToIsRefusedWithTheReason) {
+    if (!canRunAsPlayer()) GTEST_SKIP() << "setpriv is missing, and root may write to any folder";
+    // The log was there before the folder was made read-only, so it can still be written to.
+    EXPECT_EQ(runAsPlayer("mkdir ro && : >ro/marivend.log && chmod a-w ro && marivend --data-dir ro"), 1);
+    const std::string sentence = "annot write to the data folder ro: Permission denied";
+    EXPECT_EQ(home.read("err"), "marivend: c" + sentence + "\n");
+    EXPECT_EQ(home.read("box"), "Quellaro 2: Marivend\nC" + sentence + ".\n");
+    EXPECT_THAT(home.read("ro/marivend.log"), HasSubstr("c" + sentence));
+
+    EXPECT_EQ(runAsPlayer("marivend --data-dir ro --language zh; code=$?; playtest --data-dir ro script -; exit $code"),
+              1);
+    const std::string chinese = "无法写入数据文件夹 ro：Permission denied。";
+    EXPECT_EQ(home.read("err"), "marivend: " + chinese + "\nplaytest: c" + sentence + "\n");
+    EXPECT_EQ(home.read("box"), "Quellaro 2: Marivend\n" + chinese + "\n");
+}
+
+TEST_F(Programs, SettingsOrASaveThatCannotBeReadStopTheStartAndAreLeftAsTheyAre) {
+    if (!canRunAsPlayer()) GTEST_SKIP() << "setpriv is missing, and root reads whatever it likes";
+    ASSERT_EQ(runAsPlayer("echo | playtest --data-dir data script -"), 0) << home.read("err");
+    for (const std::string file : {"stored_settings.json", "0/gameDate.assets"}) {
+        const std::string bytes = home.read("data/" + file);
+        ASSERT_NE(bytes, "") << file;
+        const std::string path = home.path() + "/data/" + file;
+        EXPECT_EQ(
+            runAsPlayer("chmod a-r data/" + file +
+                        "; echo | playtest --data-dir data script -; code=$?\n"
+                        "SDL_VIDEODRIVER=offscreen timeout 20 marivend --data-dir data; test $? = 1 && exit $code"),
+            1)
+            << file;
+        EXPECT_EQ(home.read("err"), "playtest: cannot read " + path + ": Permission denied\nmarivend: cannot read " +
+                                        path + ": Permission denied\n");
+        EXPECT_EQ(home.read("box"), "Quellaro 2: Marivend\nCannot read " + path + ": Permission denied.\n");
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read, std::filesystem::perm_options::add);
+        EXPECT_EQ(home.read("data/" + file), bytes) << file;
+    }
 }
 
 TEST_F(Programs, HelpAndVersionNeedNoDisplay) {

@@ -2,8 +2,8 @@
 
 #include "engine/ui/image.hpp"
 #include "framework/data/game_data.hpp"
-#include "framework/profile/file_utils.hpp"
 #include "framework/profile/save_format.hpp"
+#include "platform/file_utils.hpp"
 
 void ShopFixture::launchIn(const std::string& scene, int coins, int diamonds) {
     launchAtLevel(5);

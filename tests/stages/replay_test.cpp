@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "framework/data/game_data.hpp"
-#include "framework/profile/file_utils.hpp"
+#include "platform/file_utils.hpp"
 #include "platform/sdl/display.hpp"
 #include "playtest/robot/campaign.hpp"
 #include "support/game_test.hpp"

@@ -3,13 +3,13 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "framework/data/game_data.hpp"
-#include "framework/profile/file_utils.hpp"
 #include "framework/profile/player_manager.hpp"
 #include "framework/profile/save_format.hpp"
 #include "framework/services/analytics.hpp"
 #include "framework/services/cloud_account.hpp"
 #include "framework/services/host_bridge.hpp"
 #include "framework/widgets/tap_feedback.hpp"
+#include "platform/file_utils.hpp"
 #include "platform/services.hpp"
 
 namespace {

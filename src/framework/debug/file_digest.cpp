@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "framework/profile/file_utils.hpp"
 #include "framework/services/encoding.hpp"
+#include "platform/file_utils.hpp"
 
 std::string FileMD5Helper::GenerateFileMD5Upper(const std::string& path) {
     const std::optional<std::string> bytes = FileUtils::read(path);

@@ -44,7 +44,7 @@ void PlayerManager::loadFile() {
         return;
     }
     if (outcome == none || outcome == lost) InitData();
-    if (outcome == recovered || outcome == lost) reportDamage(outcome == recovered);
+    if (outcome != none && outcome != loaded) reportDamage(outcome);
     m_loaded = true;
 }
 
@@ -66,11 +66,15 @@ std::string saveFailureReason(const std::runtime_error& error) {
 
 }  // namespace
 
-void PlayerManager::reportDamage(bool recovered) const {
+void PlayerManager::reportDamage(SaveStore::Outcome outcome) const {
+    using enum SaveStore::Outcome;
     // Not through the Android bridge: lost progress has to be owned up to on every platform.
     platform::services().host.showToast(
-        recovered ? localised("Your save was damaged. The one before it was loaded.", "存档已损坏，已载入上一份存档。")
-                  : localised("Your save was damaged. A new game has begun.", "存档已损坏，已开始新的游戏。"));
+        outcome == recovered
+            ? localised("Your save was damaged. The one before it was loaded.", "存档已损坏，已载入上一份存档。")
+        : outcome == restored
+            ? localised("Your save was missing. The one before it was loaded.", "存档丢失，已载入上一份存档。")
+            : localised("Your save was damaged. A new game has begun.", "存档已损坏，已开始新的游戏。"));
 }
 
 void PlayerManager::InitData() {

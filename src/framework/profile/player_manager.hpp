@@ -5,6 +5,7 @@
 
 #include "engine/component.hpp"
 #include "framework/profile/reward.hpp"
+#include "framework/profile/save_store.hpp"
 #include "framework/profile/saved_profile.hpp"
 
 /// The player's profile: what is saved, what lasts only for this run, and the rules that work on both.
@@ -106,7 +107,8 @@ public:
     void onDestroy() override { saveFile(); }
 
 private:
-    void reportDamage(bool recovered) const;
+    /// Says that the save was not there as the last run left it, and what the game did instead.
+    void reportDamage(SaveStore::Outcome outcome) const;
     void reportSaveFailure(const std::runtime_error& error);
     void spendPickedBooster(int kind);
     void drawTasks(int firstId, int endId);

@@ -221,6 +221,8 @@ std::string cloudBody(const std::string& saveBytes) {
 }
 
 LoadedSave readCloudCopy(std::string_view body, const SavedProfile& local, const Tables& tables, DateTime now) {
+    if (body.size() > maxSaveBytes)
+        throw SaveError("the copy holds more than " + std::to_string(maxSaveBytes) + " bytes");
     SaveReader reader(body);
     std::int64_t length = 0;
     reader(length);

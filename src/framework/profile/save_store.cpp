@@ -3,38 +3,34 @@
 #include <filesystem>
 
 #include "engine/log.hpp"
-#include "framework/profile/file_utils.hpp"
 #include "framework/profile/save_streams.hpp"
+#include "platform/file_utils.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-/// The bytes of the file, if there is one.
-std::optional<std::string> readIfPresent(const std::string& path) {
+/// What a file holds for `reader`.
+enum class Found { nothing, sound, damaged };
+
+Found look(const SaveStore::Reader& reader, const std::string& path, std::string& bytes) {
     try {
-        return FileUtils::readIfPresent(path);
+        std::optional<std::string> file = FileUtils::readIfPresent(path, maxSaveBytes);
+        if (!file) return Found::nothing;
+        bytes = std::move(*file);
+    } catch (const FileTooLarge& failure) {
+        logError("Cannot load {}", failure.what());
+        return Found::damaged;
     } catch (const std::system_error& failure) {
         throw SaveUnreadable(failure.what());
     }
-}
-
-/// Whether `reader` took the bytes.
-bool accepts(const SaveStore::Reader& reader, const std::string& bytes, const std::string& path) {
     try {
         reader(bytes);
-        return true;
+        return Found::sound;
     } catch (const SaveError& error) {
         logError("Cannot load {}: {}", path, error.what());
-        return false;
+        return Found::damaged;
     }
-}
-
-/// Gives a file a second name. The first is never missing meanwhile, which would look like a new player.
-void duplicate(const std::string& from, const std::string& to) {
-    std::error_code noLinks;
-    fs::create_hard_link(from, to, noLinks);
-    if (noLinks) fs::copy_file(from, to);
 }
 
 }  // namespace
@@ -42,23 +38,32 @@ void duplicate(const std::string& from, const std::string& to) {
 SaveStore::Outcome SaveStore::load(const Reader& reader) const {
     std::error_code error;
     fs::create_directories(fs::path(m_path).parent_path(), error);
-    const std::optional<std::string> bytes = readIfPresent(m_path);
-    if (!bytes) return Outcome::none;
-    if (accepts(reader, *bytes, m_path)) return Outcome::loaded;
+    // The game holds the data folder, so a draft here is one that a write which was cut short left behind.
+    FileUtils::removeDraft(m_path);
+    FileUtils::removeDraft(previousPath());
 
-    std::optional<std::string> previous = readIfPresent(previousPath());
-    if (previous && !accepts(reader, *previous, previousPath())) previous.reset();
+    std::string saveBytes, previousBytes;
+    const Found save = look(reader, m_path, saveBytes);
+    if (save == Found::sound) return Outcome::loaded;
+    // A save that has gone, deleted by hand or by a tool, is missed as much as a damaged one.
+    const Found previous = look(reader, previousPath(), previousBytes);
+    if (save == Found::nothing && previous == Found::nothing) return Outcome::none;
     try {
-        keepDamagedFile();
-        if (previous) {
-            FileUtils::CreateFileWithBinary(m_path, *previous);
-        } else {
+        if (save == Found::damaged) FileUtils::keepDamaged(m_path);
+        if (previous == Found::sound) {
+            FileUtils::CreateFileWithBinary(m_path, previousBytes);
+        } else if (save == Found::damaged) {
             fs::remove(m_path);
+        } else {
+            // Only the previous copy was there, and it is damaged: it goes aside too, so that no later save takes it.
+            FileUtils::keepDamaged(previousPath());
+            fs::remove(previousPath());
         }
-    } catch (const std::system_error& failure) {
-        logError("Cannot put the damaged save aside: {}", failure.what());
+    } catch (const std::exception& failure) {
+        logError("Cannot put the files of the save in order: {}", failure.what());
     }
-    return previous ? Outcome::recovered : Outcome::lost;
+    if (previous != Found::sound) return Outcome::lost;
+    return save == Found::damaged ? Outcome::recovered : Outcome::restored;
 }
 
 void SaveStore::save(const std::string& bytes) const {
@@ -66,21 +71,17 @@ void SaveStore::save(const std::string& bytes) const {
     try {
         if (fs::exists(m_path)) keepAsPrevious();
     } catch (const std::system_error& failure) {
+        FileUtils::removeDraft(previousPath());
         logWarning("Cannot keep the previous save: {}", failure.what());
     }
     FileUtils::CreateFileWithBinary(m_path, bytes);
 }
 
-void SaveStore::keepDamagedFile() const {
-    std::string name = m_path + ".damaged";
-    for (int number = 2; fs::exists(name); ++number) name = m_path + ".damaged-" + std::to_string(number);
-    duplicate(m_path, name);
-}
-
 void SaveStore::keepAsPrevious() const {
-    const std::string draft = previousPath() + ".new";
+    const std::string draft = FileUtils::draftOf(previousPath());
     fs::remove(draft);
-    duplicate(m_path, draft);
+    // A second name, so that the save is never missing meanwhile, which would look like a new player.
+    FileUtils::duplicate(m_path, draft);
     fs::rename(draft, previousPath());
     fs::remove(draft);  // A rename between two names of one file leaves both.
 }

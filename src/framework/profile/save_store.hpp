@@ -16,6 +16,7 @@ public:
         none,  ///< There is no save yet.
         loaded,
         recovered,  ///< The save was damaged, and the previous one has taken its place.
+        restored,   ///< The save was missing, and the previous one has taken its place.
         lost,       ///< The save was damaged, and there is no other.
     };
     /// Takes the bytes of a save, or throws SaveError and leaves everything as it was.
@@ -23,8 +24,9 @@ public:
 
     explicit SaveStore(std::string path) : m_path(std::move(path)) {}
 
-    /// Hands the newest sound save to `reader`. A damaged one is kept under another name. Throws SaveUnreadable, and
-    /// then every file is as it was.
+    /// Hands the newest sound save to `reader`. A damaged one is kept under another name, and so is one too long to
+    /// be a save, which is not read. Drafts left behind are removed. Throws SaveUnreadable, a link to nowhere
+    /// included, and then every file is as it was.
     Outcome load(const Reader& reader) const;
     /// Keeps the old file as the previous one where it can. Throws std::system_error, and then the old file is still
     /// whole.
@@ -32,7 +34,6 @@ public:
 
 private:
     std::string previousPath() const { return m_path + ".previous"; }
-    void keepDamagedFile() const;
     void keepAsPrevious() const;
 
     std::string m_path;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "platform/date_time.hpp"
+
+/// No save is anywhere near as long, nor its cloud copy: a longer file is damaged, and is refused unread.
+constexpr std::size_t maxSaveBytes = 1 << 20;
 
 /// Bytes that are not a sound save.
 struct SaveError : std::runtime_error {

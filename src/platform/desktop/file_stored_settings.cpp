@@ -2,35 +2,46 @@
 
 #include <spdlog/spdlog.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/desktop/installation.hpp"
+#include "platform/file_utils.hpp"
 
 namespace platform {
 
 namespace {
 
-/// The settings object of the file; null when there is none, and discarded when it cannot be read or is no object.
+/// Far more than the game ever stores; a longer file is damaged, and is not read.
+constexpr std::size_t maxBytes = 1 << 20;
+
+/// The settings object of the file; null when there is none, and discarded when it is damaged. Throws StartRefused
+/// when the file is there and cannot be read, since writing over it would lose the account and the device's id.
 nlohmann::json readValues(const std::string& file) {
-    std::error_code missing;
-    if (!std::filesystem::exists(file, missing)) return nullptr;
     try {
-        std::ifstream in(file);
-        in.exceptions(std::ios::badbit);
-        return nlohmann::json::parse(in, nullptr, false);
-    } catch (const std::exception&) {
-        // Such as a folder in the file's place, which opens and then fails to read.
+        const std::optional<std::string> bytes = FileUtils::readIfPresent(file, maxBytes);
+        if (!bytes) return nullptr;
+        return nlohmann::json::parse(*bytes, nullptr, false);
+    } catch (const FileTooLarge& failure) {
+        spdlog::warn("{}", failure.what());
         return nlohmann::json::value_t::discarded;
+    } catch (const std::system_error& failure) {
+        throw StartRefused(failure.what());
     }
 }
 
 }  // namespace
 
 FileStoredSettings::FileStoredSettings(std::string file) : file_(std::move(file)) {
+    FileUtils::removeDraft(file_);  // left by a write that was cut short
     const auto values = readValues(file_);
     if (values.is_null()) return;
     if (!values.is_object()) {
-        spdlog::warn("{} is damaged; starting without stored settings", file_);
+        try {
+            spdlog::warn("{} is damaged, and is kept as {}; starting without stored settings", file_,
+                         FileUtils::keepDamaged(file_));
+        } catch (const std::system_error& failure) {
+            spdlog::warn("{} is damaged; starting without stored settings ({})", file_, failure.what());
+        }
         return;
     }
     for (const auto& [key, value] : values.items()) {
@@ -67,22 +78,19 @@ void FileStoredSettings::save() {
     write();
 }
 
-// Written beside the old file and then moved over it, so that a crash leaves one of the two whole.
 void FileStoredSettings::write() {
     if (!changed_) return;
     auto values = nlohmann::json::object();
     for (const auto& [key, value] : values_) {
         std::visit([&slot = values[key]](const auto& held) { slot = held; }, value);
     }
-
-    const std::string draft = file_ + ".new";
-    std::ofstream out(draft);
-    out << values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    out.close();
-    std::error_code failure;
-    if (out) std::filesystem::rename(draft, file_, failure);
-    changed_ = !out || failure;
-    if (changed_) spdlog::error("cannot write {}", file_);
+    try {
+        FileUtils::CreateFileWithBinary(file_,
+                                        values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+        changed_ = false;
+    } catch (const std::system_error& failure) {
+        spdlog::error("{}", failure.what());
+    }
 }
 
 }  // namespace platform

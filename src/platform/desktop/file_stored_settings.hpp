@@ -8,9 +8,10 @@
 
 namespace platform {
 
-/// Keeps the stored settings in one JSON file. A file that cannot be read counts as empty, with a warning.
+/// Keeps the stored settings in one JSON file. A damaged one counts as empty, with a warning, and is kept beside.
 class FileStoredSettings : public StoredSettings {
 public:
+    /// Throws StartRefused when the file is there and cannot be read.
     explicit FileStoredSettings(std::string file);
     ~FileStoredSettings() override;
 

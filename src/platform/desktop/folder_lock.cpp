@@ -10,18 +10,22 @@
 
 namespace platform {
 
-FolderLock::FolderLock(const std::string& folder) {
-    const std::string path = folder + "/marivend.lock";
+FolderLock::FolderLock(const std::string& folder, DeviceLanguage language) {
+    // The folder itself, which cannot be deleted under the game as a file inside it could, taking the lock along.
     // Not inherited, so that a browser that the game opens cannot keep the folder locked after it.
-    file_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (file_ < 0) throw StartRefused(fmt::format("cannot lock the data folder {}: {}", folder, std::strerror(errno)));
-    if (flock(file_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
-    close(file_);
-    throw StartRefused(fmt::format("the game is already running with the data folder {}", folder));
+    folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0) {
+        throw StartRefused(fmt::format("cannot lock the data folder {}: {}", folder, std::strerror(errno)));
+    }
+    if (flock(folder_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    close(folder_);
+    throw StartRefused(language == DeviceLanguage::chinese
+                           ? fmt::format("数据文件夹 {} 正被另一个运行中的游戏使用。", folder)
+                           : fmt::format("the game is already running with the data folder {}", folder));
 }
 
 FolderLock::~FolderLock() {
-    close(file_);
+    close(folder_);
 }
 
 }  // namespace platform

@@ -10,14 +10,15 @@ namespace platform {
 /// The lock is the operating system's, so it goes with the process however that ends.
 class FolderLock {
 public:
-    /// Throws StartRefused when another copy holds the folder. Where the file system has no locks, it holds nothing.
-    explicit FolderLock(const std::string& folder);
+    /// Throws StartRefused, saying so in `language`, when another copy holds the folder. Where the file system has no
+    /// locks, it holds nothing.
+    FolderLock(const std::string& folder, DeviceLanguage language);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
 private:
-    int file_ = -1;
+    int folder_ = -1;
 };
 
 }  // namespace platform

@@ -3,10 +3,16 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
+
+#include <spdlog/spdlog.h>
+
+#include "platform/desktop/bounded_log.hpp"
 
 namespace platform {
 namespace {
@@ -18,13 +24,28 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
-std::string prepareDataFolder(const LaunchOptions& options) {
+/// Says why the game cannot start in the data folder, in the log too where the folder already has one that the game
+/// may write to.
+[[noreturn]] void refuseDataFolder(const fs::path& folder, const std::string& reason, DeviceLanguage language) {
+    const std::string sentence = language == DeviceLanguage::chinese
+                                     ? fmt::format("无法写入数据文件夹 {}：{}。", folder.string(), reason)
+                                     : fmt::format("cannot write to the data folder {}: {}", folder.string(), reason);
+    if (access((folder / "marivend.log").c_str(), W_OK) == 0) {
+        try {
+            openBoundedLog(folder / "marivend.log")->error("The game does not start: {}", sentence);
+        } catch (const std::exception&) {
+            // The player reads the reason in the message box all the same.
+        }
+    }
+    throw StartRefused(sentence);
+}
+
+std::string prepareDataFolder(const LaunchOptions& options, DeviceLanguage language) {
     const fs::path folder = options.dataFolder.empty() ? userDataFolder() : options.dataFolder;
     std::error_code failure;
     fs::create_directories(folder, failure);
-    if (failure || access(folder.c_str(), W_OK) != 0) {
-        throw std::runtime_error(fmt::format("cannot write to the data folder {}", folder.string()));
-    }
+    if (failure) refuseDataFolder(folder, failure.message(), language);
+    if (access(folder.c_str(), W_OK) != 0) refuseDataFolder(folder, std::strerror(errno), language);
     return fs::canonical(folder);
 }
 
@@ -53,8 +74,9 @@ std::string deviceId(StoredSettings& stored) {
 }  // namespace
 
 Installation findInstallation(const LaunchOptions& options) {
-    const std::string folder = prepareDataFolder(options);
-    return {folder, findSettings(options, folder), options.language.value_or(localeLanguage())};
+    const DeviceLanguage language = options.language.value_or(localeLanguage());
+    const std::string folder = prepareDataFolder(options, language);
+    return {folder, findSettings(options, folder), language};
 }
 
 std::string userDataFolder() {

@@ -24,7 +24,8 @@ struct Installation {
     std::string storedSettingsFile() const { return dataFolder + "/stored_settings.json"; }
 };
 
-/// Creates the data folder if need be, and reads the settings: the chosen file, or marivend.toml in that folder.
+/// Creates the data folder if need be, and reads the settings: the chosen file, or marivend.toml in that folder. Throws
+/// StartRefused with the reason when the game may not write to the folder.
 Installation findInstallation(const LaunchOptions& options);
 
 /// The baked assets: share/marivend beside the folder that holds the program.

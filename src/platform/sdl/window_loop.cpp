@@ -133,7 +133,7 @@ void play(const LaunchOptions& options, const std::function<void(Engine&)>& regi
     catchStopSignals();
     auto soundLibrary = std::async(std::launch::async, [] { libmixer(); });
     const Installation installation = findInstallation(options);
-    const FolderLock lock(installation.dataFolder);
+    const FolderLock lock(installation.dataFolder, installation.language);
     const LogScope log(installation.logFile(), false);
     const std::string assetFolder = findAssetFolder();
     std::optional<Assets> assets;
@@ -171,8 +171,11 @@ void playInWindow(const LaunchOptions& options, const std::function<void(Engine&
     } catch (const StartRefused& refusal) {
         // A player who started the game from a menu has no terminal to read the line in. With no display this fails.
         std::string sentence = refusal.what();
-        sentence[0] = char(std::toupper(static_cast<unsigned char>(sentence[0])));
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quellaro 2: Marivend", (sentence + ".").c_str(), nullptr);
+        if (!sentence.ends_with("。")) {  // A sentence in Chinese is whole as it is.
+            sentence[0] = char(std::toupper(static_cast<unsigned char>(sentence[0])));
+            sentence += '.';
+        }
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quellaro 2: Marivend", sentence.c_str(), nullptr);
         throw;
     }
 }

@@ -52,7 +52,7 @@ public:
 Driver::Driver(DriverOptions options) : options_(std::move(options)), devices_(std::make_unique<Devices>()) {
     if (options_.launch.dataFolder.empty()) options_.launch.dataFolder = scratch_.emplace().path();
     installation_ = platform::findInstallation(options_.launch);
-    lock_ = std::make_unique<platform::FolderLock>(installation_.dataFolder);
+    lock_ = std::make_unique<platform::FolderLock>(installation_.dataFolder, installation_.language);
     log_ = std::make_unique<platform::LogScope>(installation_.logFile(), options_.verbose);
     const std::string& assets = options_.assetFolder;
     assets_ = std::make_unique<platform::Assets>(assets.empty() ? platform::findAssetFolder() : assets);

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "framework/app/app_controller.hpp"
-#include "framework/profile/file_utils.hpp"
+#include "platform/file_utils.hpp"
 #include "playtest/commands/bench/bench.hpp"
 #include "playtest/driver/profile_setup.hpp"
 

@@ -1,9 +1,9 @@
 // What a monkey can do. Input is posted rather than sent through the driver, as any tap may be the one that quits.
 #include <filesystem>
 
-#include "framework/profile/file_utils.hpp"
 #include "framework/profile/player_manager.hpp"
 #include "level/level_controller.hpp"
+#include "platform/file_utils.hpp"
 #include "playtest/commands/monkey/monkey.hpp"
 #include "playtest/commands/monkey/way_forward.hpp"
 #include "playtest/driver/guide_follower.hpp"
