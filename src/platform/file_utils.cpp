@@ -32,6 +32,13 @@ private:
     int descriptor_;
 };
 
+/// The one error of a link that leads to no file, which the system reports as a missing file.
+class DanglingLink : public std::error_category {
+public:
+    const char* name() const noexcept override { return "link"; }
+    std::string message(int) const override { return "a link to a missing file"; }
+};
+
 std::system_error failure(int error, const std::string& what) {
     return {error, std::generic_category(), what};
 }
@@ -67,7 +74,8 @@ std::optional<std::string> FileUtils::readIfPresent(const std::string& path, std
     if (!file && errno == ENOENT) {
         struct stat link;
         if (lstat(path.c_str(), &link) != 0) return std::nullopt;
-        throw failure(ENOENT, "cannot read " + path + ", a link to a missing file");
+        static const DanglingLink dangling;
+        throw std::system_error(ENOENT, dangling, "cannot read " + path);
     }
     if (!file) throw failure(errno, "cannot read " + path);
     const auto tooLarge = [&] { return FileTooLarge(path + " holds more than " + std::to_string(limit) + " bytes"); };

@@ -105,7 +105,7 @@ TEST_F(SaveFile, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
     };
     for (const auto& [file, link, damaged, reason] :
          {Case{"", false, false, ": Is a directory"}, Case{".previous", false, true, ": Is a directory"},
-          Case{"", true, false, ", a link to a missing file"}, Case{".previous", true, false, ", a link"}}) {
+          Case{"", true, false, ": a link to a missing file"}, Case{".previous", true, false, ": a link"}}) {
         playTwoSaves();
         if (damaged) overwrite("", "rubbish");
         std::filesystem::remove(savePath() + file);

@@ -72,7 +72,7 @@ TEST_F(Programs, WhatStopsThemIsSaidInOneLine) {
         {"rm -r .local/share/marivend/0/gameDate.assets; ln -s gone .local/share/marivend/0/gameDate.assets;"
          "SDL_VIDEODRIVER=offscreen timeout 20 marivend; code=$?; test -L .local/share/marivend/0/gameDate.assets || "
          "exit 0; exit $code",
-         "cannot read " + home.path() + "/.local/share/marivend/0/gameDate.assets, a link to a missing file"},
+         "cannot read " + home.path() + "/.local/share/marivend/0/gameDate.assets: a link to a missing file"},
     };
     for (const auto& [command, message] : cases) {
         EXPECT_NE(run(command), 0) << command;
@@ -107,14 +107,14 @@ TEST_F(Programs, ADataFolderThatMayNotBeWrittenToIsRefusedWithTheReason) {
     if (!canRunAsPlayer()) GTEST_SKIP() << "setpriv is missing, and root may write to any folder";
     // The log was there before the folder was made read-only, so it can still be written to.
     EXPECT_EQ(runAsPlayer("mkdir ro && : >ro/marivend.log && chmod a-w ro && marivend --data-dir ro"), 1);
-    const std::string sentence = "annot write to the data folder ro: Permission denied";
+    const std::string sentence = "annot write to the data folder " + home.path() + "/ro: Permission denied";
     EXPECT_EQ(home.read("err"), "marivend: c" + sentence + "\n");
     EXPECT_EQ(home.read("box"), "Quellaro 2: Marivend\nC" + sentence + ".\n");
     EXPECT_THAT(home.read("ro/marivend.log"), HasSubstr("c" + sentence));
 
     EXPECT_EQ(runAsPlayer("marivend --data-dir ro --language zh; code=$?; playtest --data-dir ro script -; exit $code"),
               1);
-    const std::string chinese = "无法写入数据文件夹 ro：Permission denied。";
+    const std::string chinese = "无法写入数据文件夹 " + home.path() + "/ro：没有写入权限。";
     EXPECT_EQ(home.read("err"), "marivend: " + chinese + "\nplaytest: c" + sentence + "\n");
     EXPECT_EQ(home.read("box"), "Quellaro 2: Marivend\n" + chinese + "\n");
 }

@@ -24,12 +24,26 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
+/// Why a folder cannot be written to, in the player's language where the game knows the reason.
+std::string reasonFor(int error, DeviceLanguage language) {
+    if (language != DeviceLanguage::chinese) return std::strerror(error);
+    switch (error) {
+        case EACCES:
+        case EPERM: return "没有写入权限";
+        case EROFS: return "磁盘为只读";
+        case ENOSPC: return "磁盘已满";
+        default: return std::strerror(error);
+    }
+}
+
 /// Says why the game cannot start in the data folder, in the log too where the folder already has one that the game
 /// may write to.
-[[noreturn]] void refuseDataFolder(const fs::path& folder, const std::string& reason, DeviceLanguage language) {
+[[noreturn]] void refuseDataFolder(const fs::path& folder, int error, DeviceLanguage language) {
+    const std::string place = fs::absolute(folder).lexically_normal().string();
+    const std::string reason = reasonFor(error, language);
     const std::string sentence = language == DeviceLanguage::chinese
-                                     ? fmt::format("无法写入数据文件夹 {}：{}。", folder.string(), reason)
-                                     : fmt::format("cannot write to the data folder {}: {}", folder.string(), reason);
+                                     ? fmt::format("无法写入数据文件夹 {}：{}。", place, reason)
+                                     : fmt::format("cannot write to the data folder {}: {}", place, reason);
     if (access((folder / "marivend.log").c_str(), W_OK) == 0) {
         try {
             openBoundedLog(folder / "marivend.log")->error("The game does not start: {}", sentence);
@@ -44,8 +58,8 @@ std::string prepareDataFolder(const LaunchOptions& options, DeviceLanguage langu
     const fs::path folder = options.dataFolder.empty() ? userDataFolder() : options.dataFolder;
     std::error_code failure;
     fs::create_directories(folder, failure);
-    if (failure) refuseDataFolder(folder, failure.message(), language);
-    if (access(folder.c_str(), W_OK) != 0) refuseDataFolder(folder, std::strerror(errno), language);
+    if (failure) refuseDataFolder(folder, failure.value(), language);
+    if (access(folder.c_str(), W_OK) != 0) refuseDataFolder(folder, errno, language);
     return fs::canonical(folder);
 }
 
