@@ -115,6 +115,7 @@ TEST_F(SaveFile, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
         } else {
             std::filesystem::create_directories(savePath() + file + "/inside");
         }
+        overwrite(".previous.new", "a draft is left too");
         const auto before = saveFolder();
         EXPECT_THAT([&] { game.launch(); },
                     testing::ThrowsMessage<DriverError>(HasSubstr("cannot read " + savePath() + file + reason)));

@@ -38,15 +38,14 @@ Found look(const SaveStore::Reader& reader, const std::string& path, std::string
 SaveStore::Outcome SaveStore::load(const Reader& reader) const {
     std::error_code error;
     fs::create_directories(fs::path(m_path).parent_path(), error);
+    std::string saveBytes, previousBytes;
+    const Found save = look(reader, m_path, saveBytes);
+    // A save that has gone, deleted by hand or by a tool, is missed as much as a damaged one.
+    const Found previous = save == Found::sound ? Found::nothing : look(reader, previousPath(), previousBytes);
     // The game holds the data folder, so a draft here is one that a write which was cut short left behind.
     FileUtils::removeDraft(m_path);
     FileUtils::removeDraft(previousPath());
-
-    std::string saveBytes, previousBytes;
-    const Found save = look(reader, m_path, saveBytes);
     if (save == Found::sound) return Outcome::loaded;
-    // A save that has gone, deleted by hand or by a tool, is missed as much as a damaged one.
-    const Found previous = look(reader, previousPath(), previousBytes);
     if (save == Found::nothing && previous == Found::nothing) return Outcome::none;
     try {
         if (save == Found::damaged) FileUtils::keepDamaged(m_path);

@@ -32,8 +32,8 @@ nlohmann::json readValues(const std::string& file) {
 }  // namespace
 
 FileStoredSettings::FileStoredSettings(std::string file) : file_(std::move(file)) {
-    FileUtils::removeDraft(file_);  // left by a write that was cut short
     const auto values = readValues(file_);
+    FileUtils::removeDraft(file_);  // left by a write that was cut short
     if (values.is_null()) return;
     if (!values.is_object()) {
         try {
