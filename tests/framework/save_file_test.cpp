@@ -158,7 +158,7 @@ TEST_F(SaveFile, AFileTooLongForASaveIsSetAsideUnread) {
         game.launch();
         EXPECT_EQ(profile().m_curMoney, 111);
         EXPECT_EQ(coinsOnDisk(), 111);
-        EXPECT_THAT(game.log(), HasSubstr("Cannot load " + savePath() + " holds more than 1048576 bytes"));
+        EXPECT_THAT(game.log(), HasSubstr("Cannot load a save: " + savePath() + " holds more than 1048576 bytes"));
         EXPECT_EQ(std::filesystem::is_symlink(savePath() + ".damaged"), endless);
         if (!endless) {
             EXPECT_EQ(std::filesystem::file_size(savePath() + ".damaged"), 4ull << 30);

@@ -19,7 +19,7 @@ Found look(const SaveStore::Reader& reader, const std::string& path, std::string
         if (!file) return Found::nothing;
         bytes = std::move(*file);
     } catch (const FileTooLarge& failure) {
-        logError("Cannot load {}", failure.what());
+        logError("Cannot load a save: {}", failure.what());
         return Found::damaged;
     } catch (const std::system_error& failure) {
         throw SaveUnreadable(failure.what());
