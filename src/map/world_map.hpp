@@ -114,6 +114,8 @@ public:
     void showLiBaoView(int index);
     void selectCloth();
     void clickMenu();
+    /// Slides the menu up, with no sound, if it is down: an entry of it that opens a dialog leaves it closed.
+    void closeMenu();
     void save();
     void showExitPancel();
     void cancelExitPancel();
