@@ -195,6 +195,7 @@ private:
     bool needUpdateRmbBtn = false;  // the free diamonds are counting down
     int diamondsOwed_ = 0;
     Ref<shopView> openShop_;
+    Ref<Node> panelUnderShop_;  // the level panel that opened the shop, faded out until the shop has gone
 
     int desInt = 0;           // the stage record chosen in the panel
     Ref<Tween> m_curTweener;  // the wobble of its star
