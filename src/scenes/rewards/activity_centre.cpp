@@ -13,9 +13,14 @@
 
 namespace {
 
+/// The tallest panel whose ribbon leaves the counters of coins and diamonds in sight; a taller one is made smaller.
+constexpr float tallestPanel = 442;
+
 Node& addPanel(activeViewManager& centre, std::string name, std::string title, Vec2 size) {
+    const float scale = std::min(1.f, tallestPanel / size.y);
     Node& panel = ui::panel(centre.node(), std::move(name), {.titleText = std::move(title), .size = size});
-    ui::closeButton(panel).onTap(centre, &activeViewManager::hideTransform);
+    panel.setScale(scale);
+    ui::closeButton(panel).setScale(1 / scale).onTap(centre, &activeViewManager::hideTransform);
     return panel.hide();
 }
 
