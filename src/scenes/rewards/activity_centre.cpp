@@ -105,6 +105,7 @@ void addPrizePopup(activeViewManager& centre) {
     Node& prize = parts::prize(body, "prize", {DAOJU_COIN, 0}, {0, 50}, 112);
     prize.setSiblingIndex(0);
     parts::halo(prize, {0, -6}, 220).setSiblingIndex(0);
+    ui::label(body, "name", {.at = {0, -66}, .size = {280, 34}, .fontSize = 26, .ink = ui::Ink::Heading});
 
     centre.m_get = ui::group(body, "get", {.at = {0, -120}});
     ui::button(*centre.m_get, "btn_get", {.key = key_lingqu, .size = {190, 60}})
