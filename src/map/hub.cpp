@@ -95,13 +95,16 @@ void bigMapView::selectCloth() {
 
 void bigMapView::clickMenu() {
     playClick();
+    if (m_MenuTip->shown()) return closeMenu();
     tween::kill(*m_MenuTip);
-    if (m_MenuTip->shown()) {
-        tween::moveY(*m_MenuTip, menuClosedY, slideTime).ease(Ease::InBack).then(*this, &bigMapView::showMenu, false);
-    } else {
-        showMenu(true);
-        tween::moveY(*m_MenuTip, menuOpenY, slideTime).ease(Ease::OutBack);
-    }
+    showMenu(true);
+    tween::moveY(*m_MenuTip, menuOpenY, slideTime).ease(Ease::OutBack);
+}
+
+void bigMapView::closeMenu() {
+    if (!m_MenuTip->shown()) return;
+    tween::kill(*m_MenuTip);
+    tween::moveY(*m_MenuTip, menuClosedY, slideTime).ease(Ease::InBack).then(*this, &bigMapView::showMenu, false);
 }
 
 void bigMapView::showMenu(bool open) {

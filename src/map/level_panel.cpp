@@ -202,7 +202,12 @@ void bigMapView::showBoosters() {
 void bigMapView::useDj(int i) {
     if (i < 0 || i >= preLevelBoosterCount) return;
     hideDesTip();
-    if (profile().owned(i) < 1) return showShop(shopView::boosterTab);
+    if (profile().owned(i) < 1) {
+        showShop(shopView::boosterTab);
+        // Its ribbon and close button would stand out above the shop's.
+        if (openShop_) (panelUnderShop_ = specialMask->active() ? specialMask : mask)->opacity = 0;
+        return;
+    }
     playClick();
     profile().boosterPick(i) = !profile().boosterPick(i);
     showBoosters();

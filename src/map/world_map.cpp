@@ -121,6 +121,7 @@ Routine bigMapView::setCantingBtnPos() {
 }
 
 void bigMapView::onFrame() {
+    if (panelUnderShop_ && !openShop_) std::exchange(panelUnderShop_, {})->opacity = 1;
     if (engine().keyDown(Key::Back)) showExitPancel();
     refreshData();
     refreshWeeklyCard();

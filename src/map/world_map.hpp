@@ -114,6 +114,8 @@ public:
     void showLiBaoView(int index);
     void selectCloth();
     void clickMenu();
+    /// Slides the menu up, with no sound, if it is down: an entry of it that opens a dialog leaves it closed.
+    void closeMenu();
     void save();
     void showExitPancel();
     void cancelExitPancel();
@@ -193,6 +195,7 @@ private:
     bool needUpdateRmbBtn = false;  // the free diamonds are counting down
     int diamondsOwed_ = 0;
     Ref<shopView> openShop_;
+    Ref<Node> panelUnderShop_;  // the level panel that opened the shop, faded out until the shop has gone
 
     int desInt = 0;           // the stage record chosen in the panel
     Ref<Tween> m_curTweener;  // the wobble of its star

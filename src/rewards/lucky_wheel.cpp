@@ -70,6 +70,7 @@ void activeViewManager::getRewardByRotate() {
     openPopup(*m_rewardTip, 0.35f).then(*this, &activeViewManager::useUpSpin);
     Node& prize = m_rewardTip->child(0).child(0);
     showReward(prize.child("icon"), prize.child("num"), rewardType, rewardNum);
+    m_rewardTip->child(0).child("name").label().setText(djName::item(rewardType));
 }
 
 void activeViewManager::useUpSpin() {

@@ -109,11 +109,19 @@ TEST_F(Hub, EveryButtonOpensAScreenOverTheMap) {
         if (button.starts_with("tray")) press("menu/toggle");
         press(button);
         EXPECT_FALSE(game.canTap("hud/upgrade")) << button;
+        EXPECT_FALSE(game.visible("menu/window/tray")) << button;  // The menu goes up behind what it opened.
     }
     arrive();
     press("menu/toggle");
     press("menu/toggle");
     EXPECT_FALSE(game.visible("tray"));
+
+    // After the settings, one tap on the menu button opens the menu again.
+    press("menu/toggle");
+    press("tray/settings");
+    press("settingsPanel/ok");
+    press("menu/toggle");
+    EXPECT_TRUE(game.canTap("tray/settings"));
 }
 
 TEST_F(Hub, TheWardrobeOpensFromLevelThree) {

@@ -15,10 +15,11 @@ protected:
     }
 };
 
-TEST_F(Restaurants, OpenOneAfterAnotherFromTheirBuildings) {
+TEST_F(Restaurants, OpenOneAfterAnotherFromTheirBuildingsOrTheirGreenSigns) {
     prepare(9);
-    const std::tuple<int, int, float> cases[] = {{2, 27, 0.352f}, {3, 55, 0.64f}, {4, 55, 0.89f}};
-    for (const auto& [restaurant, stars, scroll] : cases) {
+    const std::tuple<int, int, float, bool> cases[] = {
+        {2, 27, 0.352f, false}, {3, 55, 0.64f, true}, {4, 55, 0.89f, true}};
+    for (const auto& [restaurant, stars, scroll, bySign] : cases) {
         const std::string building = "restaurant" + std::to_string(restaurant);
         const int level = firstLevelOf(restaurant);
         profile().m_cantingLockStar[restaurant - 1] = stars;
@@ -28,7 +29,9 @@ TEST_F(Restaurants, OpenOneAfterAnotherFromTheirBuildings) {
         EXPECT_NEAR(map().m_bigMapLu->value(), scroll, 0.001);
         EXPECT_TRUE(game.visible(building + "/unlock/ready"));
 
-        press("sights/" + building);
+        // A player taps the middle of the sign, where its word is.
+        bySign ? game.tap(game.node(building + "/unlock/ready").canvasRect().center()) : game.tap("sights/" + building);
+        game.wait(0.6);
         game.doubleTap("restaurantStars/unlock");
         EXPECT_EQ(std::tuple(profile().m_gq[level].one, profile().m_curGqNuM, profile().m_NextGqNum),
                   std::tuple(stageOpen, level, level + 1));

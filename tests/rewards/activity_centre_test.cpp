@@ -68,6 +68,10 @@ TEST_F(Activities, EverySpinOfEightDaysPaysThePrizeUnderThePointer) {
             spin();
             const Goods prize = underPointer();
             EXPECT_EQ(prize.contains(DAOJU_RMB), ++spins == 5);
+            const std::map<int, std::string> names{{0, "Magic Pan"}, {1, "Heat Control"}, {2, "Double Price"},
+                                                   {3, "Cake"},      {4, "Pudding"},      {5, "More Customers"},
+                                                   {6, "More Time"}, {9, "Coins"},        {10, "Diamonds"}};
+            EXPECT_EQ(game.text("prizeTip/name"), names.at(prize.begin()->first));
 
             game.tapWhenReady("prizeTip/btn_get");
             game.step();

@@ -1,5 +1,8 @@
+#include <fmt/core.h>
+
 #include <climits>
 
+#include "engine/ui/button.hpp"
 #include "framework/data/game_data.hpp"
 #include "server/game_server.hpp"
 #include "shop/offer_popup.hpp"
@@ -111,6 +114,36 @@ TEST_P(EveryProduct, IsCancelledAndThenBoughtAtTheStore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, EveryProduct, ValuesIn(products));
+
+TEST_F(Purchases, ADiamondPopupShowsOnceAndItsSpentOkIsGreyThroughTheBurst) {
+    launchIn("map");
+    for (const int product : {0, 1}) {
+        SCOPED_TRACE(product);
+        game.tapWhenReady("hud/shop");
+        game.tapWhenReady(fmt::format("product{}/priceBut", product));
+        game.answerStore(true);
+        game.tapWhenReady("reward/ok");
+        const Node* popup = &game.node("reward");
+        const Button& ok = game.node("reward/ok").get<Button>();
+        double shown = 0;
+        bool onePopup = true, greyOk = true;  // rather than an OK that looks as if it could be pressed again
+        for (; game.visible("reward"); shown += 0.1) {
+            onePopup &= &game.node("reward") == popup;
+            greyOk &= !ok.interactable && ok.greysWhenOff;
+            game.wait(0.1);
+        }
+        EXPECT_TRUE(onePopup);
+        EXPECT_TRUE(greyOk);
+        // It stays through the burst of diamonds and then closes by itself.
+        EXPECT_NEAR(shown, 2.8, 0.15);
+        game.wait(3);
+        EXPECT_FALSE(game.visible("reward"));
+        game.tapWhenReady("map/shop/close");
+        game.wait(1);
+    }
+    EXPECT_EQ(profile().m_curRmb, 650);
+    EXPECT_THAT(game.analyticsNames("chargeSucceeded"), SizeIs(2));
+}
 
 TEST_F(Purchases, UnreadableAnswersChangeNothingAndUnknownProductsGrantNothing) {
     launchIn("cloth");

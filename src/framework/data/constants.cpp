@@ -30,6 +30,12 @@ std::string djName::booster(int kind) {
     return isBooster(kind) ? localised(english[kind], chinese[kind]) : "";
 }
 
+std::string djName::item(int kind) {
+    if (kind == DAOJU_COIN) return localised("Coins", "金币");
+    if (kind == DAOJU_RMB) return localised("Diamonds", "钻石");
+    return booster(kind);
+}
+
 std::optional<std::string> djName::getDjName(int idx, int num) {
     const std::string prefix = localised(gongxiEn, gongxiCh);
     if (isBooster(idx)) return prefix + booster(idx);

@@ -82,6 +82,8 @@ struct djName {
 
     /// The name of a booster in the player's language; empty for any other kind of reward.
     static std::string booster(int kind);
+    /// The name of any reward: a booster's, or coins or diamonds.
+    static std::string item(int kind);
     /// The caption of a reward popup. A currency has none when `num` is -1.
     static std::optional<std::string> getDjName(int idx, int num);
 };

@@ -1,4 +1,5 @@
 #include "engine/ui/dropdown.hpp"
+#include "framework/widgets/dialog_veil.hpp"
 #include "scenes/kit/kit.hpp"
 
 namespace ui {
@@ -47,7 +48,10 @@ Node& pictureButton(Node& parent, std::string name, const ImageOptions& options)
 }
 
 Node& closeButton(Node& panel, std::string name) {
-    return pictureButton(panel, std::move(name), {.sprite = "UI/kit/close", .at = panel.size() * 0.5f - Vec2(12, 12)});
+    Node& button =
+        pictureButton(panel, std::move(name), {.sprite = "UI/kit/close", .at = panel.size() * 0.5f - Vec2(12, 12)});
+    button.add<StepsAsideForDialogs>();
+    return button;
 }
 
 Node& dropdown(Node& parent, std::string name, std::vector<std::string> choices, const GroupOptions& options) {

@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/slider.hpp"
+#include "framework/widgets/dialog_veil.hpp"
 #include "scenes/kit/kit.hpp"
 
 namespace ui {
@@ -49,6 +50,8 @@ Node& dim(Node& parent, std::string name, float alpha) {
     Node& node = image(parent, std::move(name),
                        {.sprite = "UI/kit/white", .size = canvasSize, .color = Color::hex(0x1c0f18, alpha)});
     node.takesTouches = true;
+    // A clear one, such as the guide's mask or a shield against taps, leaves the close buttons under it alone.
+    if (alpha > 0) node.add<DialogVeil>();
     return node;
 }
 

@@ -44,7 +44,7 @@ Node& buildCeremony(Node& parent) {
     ui::image(ceremony, "hide", {.sprite = "UI/map/cloche", .at = {0, 16}}).idleMotion =
         IdleMotion{.sway = 1.2f, .period = 0.3f};
 
-    Node& title = ui::image(ceremony, "tx", {.sprite = "UI/kit/ribbon", .at = {0, 222}, .size = {400, 64}, .scale = 0});
+    Node& title = ui::image(ceremony, "tx", {.sprite = "UI/kit/ribbon", .at = {0, 205}, .size = {400, 64}, .scale = 0});
     ui::label(title, "Text",
               {.text = localised("Now Open!", "新店开张！"),
                .at = {0, 5},

@@ -66,7 +66,8 @@ void addMenu(Node& hud, bigMapView& map) {
         const int place = tray.childCount();
         const Vec2 at{-123 + spacing * (place % 4), 42 - 75 * (place / 4)};
         return addHubButton(tray, std::move(name), {.text = std::move(caption), .icon = "UI/icon/" + icon, .at = at})
-            .setScale(0.9f);
+            .setScale(0.9f)
+            .onTap(map, &bigMapView::closeMenu);
     };
     entry("signIn", localised("Daily Gift", "签到"), "calendar");
     entry("giftCode", localised("Gift Code", "兑换码"), "ticket").onTap(map, &bigMapView::showActiveCode);

@@ -84,9 +84,10 @@ void addStageSetup(Node& body, Node& content, bigMapView& map) {
     body.onTap(map, &bigMapView::hideDesTip);
 }
 
+/// Low enough that its ribbon leaves the counters of energy, coins and diamonds in sight.
 ui::Dialog addPanel(Node& root, std::string name, std::string title) {
     const ui::Dialog panel =
-        ui::dialog(root, std::move(name), {.titleText = std::move(title), .at = {0, -8}, .size = {580, 590}});
+        ui::dialog(root, std::move(name), {.titleText = std::move(title), .at = {0, -30}, .size = {580, 590}});
     panel.root.hide();
     return panel;
 }

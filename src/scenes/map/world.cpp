@@ -45,8 +45,11 @@ void addRoad(Node& content) {
     }
 }
 
-void addUnlockSign(Node& building) {
+/// The stars a closed restaurant still needs, and once it has them a green button. It hangs below the building and
+/// takes the taps that fall on it, as the building does.
+void addUnlockSign(Node& building, upgradeView& upgrades, int restaurant) {
     Node& sign = ui::image(building, "unlock", {.sprite = "UI/kit/plaque", .at = {8, -112}, .size = {170, 46}});
+    ui::pressable(sign).onTap(upgrades, &upgradeView::openUpgradeView, restaurant);
     ui::icon(sign, "padlock", "UI/icon/lock", {-74, 4}, 52);
     ui::icon(sign, "star", "UI/icon/star", {-30, 1}, 30);
     ui::label(sign, "num", {.at = {28, 1}, .fontSize = 24, .ink = Ink::Light});
@@ -74,7 +77,7 @@ void addRestaurant(Node& sights, const Island& island, bigMapView& map, upgradeV
         ui::label(badge, "Text",
                   {.text = "lv." + std::to_string(level), .at = {0, 3}, .fontSize = 28, .ink = Ink::Light});
     }
-    if (restaurant > 1) addUnlockSign(building);
+    if (restaurant > 1) addUnlockSign(building, upgrades, restaurant);
     map.m_cantingBut[restaurant - 1] = building;
 }
 

@@ -34,7 +34,7 @@ Node& buildRow(Node& list) {
 
 ScrollList& addList(Node& body) {
     Node& view = ui::scrollView(
-        body, "list", {.at = {-9, -12}, .size = {rowSize.x, 414}, .contentSize = {rowSize.x, 0}, .scrollbar = true});
+        body, "list", {.at = {-9, -10}, .size = {rowSize.x, 358}, .contentSize = {rowSize.x, 0}, .scrollbar = true});
     ScrollList& list = view.add<ScrollList>();
     list.mCellItem = buildRow;
     list.mCellItemSize = rowSize;
@@ -57,7 +57,7 @@ void addRewardPopup(Node& root) {
 
 Node& buildAchievements(Node& map) {
     const auto [root, body] = ui::dialog(
-        map, "achievementsView", {.title = key_chengjiu, .at = {0, chengjiuView::offScreenY}, .size = {770, 496}});
+        map, "achievementsView", {.title = key_chengjiu, .at = {0, chengjiuView::offScreenY}, .size = {770, 440}});
     chengjiuView& view = body.add<chengjiuView>();
     view.m_listView = addList(body);
     view.m_coinPr = buildCoinBurst;

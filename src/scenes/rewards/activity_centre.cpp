@@ -13,9 +13,14 @@
 
 namespace {
 
+/// The tallest panel whose ribbon leaves the counters of coins and diamonds in sight; a taller one is made smaller.
+constexpr float tallestPanel = 442;
+
 Node& addPanel(activeViewManager& centre, std::string name, std::string title, Vec2 size) {
+    const float scale = std::min(1.f, tallestPanel / size.y);
     Node& panel = ui::panel(centre.node(), std::move(name), {.titleText = std::move(title), .size = size});
-    ui::closeButton(panel).onTap(centre, &activeViewManager::hideTransform);
+    panel.setScale(scale);
+    ui::closeButton(panel).setScale(1 / scale).onTap(centre, &activeViewManager::hideTransform);
     return panel.hide();
 }
 
@@ -100,6 +105,7 @@ void addPrizePopup(activeViewManager& centre) {
     Node& prize = parts::prize(body, "prize", {DAOJU_COIN, 0}, {0, 50}, 112);
     prize.setSiblingIndex(0);
     parts::halo(prize, {0, -6}, 220).setSiblingIndex(0);
+    ui::label(body, "name", {.at = {0, -66}, .size = {280, 34}, .fontSize = 26, .ink = ui::Ink::Heading});
 
     centre.m_get = ui::group(body, "get", {.at = {0, -120}});
     ui::button(*centre.m_get, "btn_get", {.key = key_lingqu, .size = {190, 60}})

@@ -84,7 +84,8 @@ void addBoosterPopup(Node& body, dailyTestView& view) {
 }  // namespace
 
 Node& buildDailyTasks(Node& map) {
-    const auto [root, body] = ui::dialog(map, "dailyTasks", {.title = key_meirirenwu, .size = {870, 484}});
+    const auto [root, body] =
+        ui::dialog(map, "dailyTasks", {.title = key_meirirenwu, .at = {0, -22}, .size = {870, 484}});
     dailyTestView& view = body.add<dailyTestView>();
     view.m_moneyItem = buildCoinBurst;
     view.m_RmbItem = buildDiamondBurst;

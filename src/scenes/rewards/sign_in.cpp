@@ -86,7 +86,7 @@ void addRewardWindow(Node& calendar, dailyReportView& view) {
 
 void addCalendar(Node& parent, dailyReportView& view) {
     Node& calendar = ui::dim(parent, "dailyReward").hide();
-    Node& window = ui::panel(calendar, "rewardView", {.title = key_denglujiangli, .size = {810, 484}});
+    Node& window = ui::panel(calendar, "rewardView", {.title = key_denglujiangli, .at = {0, -22}, .size = {810, 484}});
     addGreeting(window, view);
     addGiftCard(window, view);
     view.m_dailyRewardPawn = ui::group(window, "days", {.at = {0, -82}});

@@ -5,10 +5,9 @@
 
 namespace {
 
+/// Once pressed it turns grey, as a popup of coins or diamonds stays through its burst.
 Node& addOkButton(Node& body, float y) {
-    Node& ok = ui::button(body, "ok", {.key = key_queding, .at = {0, y}, .size = {170, 56}});
-    ok.get<Button>().greysWhenOff = false;
-    return ok;
+    return ui::button(body, "ok", {.key = key_queding, .at = {0, y}, .size = {170, 56}});
 }
 
 Node& addBurst(Node& parent, const char* sprite) {

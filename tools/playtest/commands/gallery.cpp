@@ -66,7 +66,9 @@ Command addGalleryCommand(CLI::App& program) {
                             ->footer(
                                 "Fails on text that overflows its box, lacks a glyph or is too small to read,\n"
                                 "on buttons too small to tap, on the opening chef over a piece of the kitchen,\n"
-                                "on guests who walk through each other, and on a win's stars over the status bar.");
+                                "on guests who walk through each other, on a win's stars over the status bar,\n"
+                                "on two close buttons in sight at once, on a dialog that leaves the screen\n"
+                                "behind it undimmed, and on a ribbon over a counter of coins or diamonds.");
     command->add_option("DIR", gallery->folder, "Where the pictures go")->required();
     command->add_option("--only", gallery->only, "Only the tours whose names begin so, such as map or shop-offers");
     command->add_flag("--films", gallery->films, "Also write numbered frames of what moves");

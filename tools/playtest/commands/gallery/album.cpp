@@ -4,6 +4,7 @@
 
 #include "framework/profile/player_manager.hpp"
 #include "playtest/commands/gallery/guide_checks.hpp"
+#include "playtest/commands/gallery/layering.hpp"
 #include "playtest/commands/gallery/legibility.hpp"
 #include "playtest/driver/profile_setup.hpp"
 
@@ -37,6 +38,7 @@ void Album::check(const std::string& name, double wait) {
     ++findings_.screens;
     for (const std::string& fault : legibilityFaults(game)) complain(fault);
     for (const std::string& fault : guideFaults(game)) complain(fault);
+    for (const std::string& fault : layeringFaults(game)) complain(fault);
 }
 
 void Album::visit(const std::vector<Stop>& stops) {

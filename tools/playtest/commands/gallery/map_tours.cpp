@@ -52,7 +52,9 @@ void showWorld(Album& album) {
         dragTo(album.game, album.game.node("world/Content").child(fmt::format("sights/restaurant{}", restaurant)));
         album.picture("grand-" + restaurantTag(restaurant));
     }
-    album.visit({{"menu", {"menu/toggle"}}, {"exit", {"tray/quit"}}});
+    album.visit({{"menu", {"menu/toggle"}}, {"settings", {"tray/settings"}}, {"", {"settingsPanel/ok"}}});
+    if (!album.game.visible("tray/quit")) album.tap({"menu/toggle"});
+    album.visit({{"exit", {"tray/quit"}}});
 }
 
 void showPanels(Album& album) {
@@ -62,7 +64,7 @@ void showPanels(Album& album) {
     tapOnMap(album, levelButton(16));
     album.film("opening", 1.6);
     album.visit({{"first-stage", {}}, {"booster-picked", {"levelPanel/dj0"}}, {"goal-explained", {"limit/target"}}});
-    album.visit({{"", {"levelPanel/close"}}});
+    album.visit({{"booster-shop", {"levelPanel/dj1"}}, {"", {"map/shop/close"}}, {"", {"levelPanel/close"}}});
     tapOnMap(album, "sights/special1000");
     album.visit({{"special", {}}, {"", {"specialPanel/close"}}});
     tapOnMap(album, levelButton(7));
