@@ -41,6 +41,8 @@ TEST_F(Programs, WhatStopsThemIsSaidInOneLine) {
         {"playtest --size 0x10 script -", "--size"},
         {"playtest script none.txt", "cannot read none.txt"},
         {"echo 'tap nothing' | playtest script -", "line 1 (tap nothing): no visible node"},
+        {"playtest --seed 5 draft", "leave out --seed"},
+        {"mkdir -p empty && playtest --data-dir empty campaign", "a campaign makes a data folder of its own"},
         // From here on the save is a folder, which no copy may take for a damaged file nor write over.
         {"rm -r .local/share/marivend/0; mkdir -p .local/share/marivend/0/gameDate.assets; echo | playtest script -",
          "gameDate.assets: Is a directory"},
