@@ -88,6 +88,19 @@ TEST_F(Programs, SigtermEndsTheGameInOrder) {
     EXPECT_NE(home.read(".local/share/marivend/0/gameDate.assets"), "");
 }
 
+TEST_F(Programs, ALastSaveThatFailsIsSaidOnStandardError) {
+    // A folder with something in it where the save is written first cannot be written over.
+    EXPECT_EQ(run(R"(SDL_VIDEODRIVER=offscreen marivend & game=$!
+        save=.local/share/marivend/0/gameDate.assets
+        until test -s $save; do kill -0 $game || exit 9; sleep 0.05; done
+        mkdir -p $save.new/in
+        kill -TERM $game; wait $game)"),
+              1);
+    const std::string said = home.read("err");
+    EXPECT_THAT(said, testing::StartsWith("marivend: Your progress could not be saved. "));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+}
+
 TEST_F(Programs, TheMonkeyNamesEachSceneThatNoLifeReached) {
     // One short life in the parlour cannot reach the restaurants that open later.
     EXPECT_EQ(run("playtest --seed 4 monkey --frames 2000 --every-scene"), 1) << home.read("out");
