@@ -85,9 +85,9 @@ TEST_F(Customers, NeverWalkThroughEachOther) {
     untilTheEndWithNobodyWalkingThroughAnother(game, 90);
 }
 
-// The second guest reaches her seat, which faces the other way, with the fourth close behind her in her lane. She
-// must neither hold him up for good nor be held up by him when she leaves: a stage limited by guests ends whatever
-// the gaps between them.
+// A guest reaches a seat that faces the other way from her walk, while one who walks that other way is less than a
+// body from her. She must neither hold him up for good nor be held up by him when she leaves: a stage limited by
+// guests ends whatever the gaps between them.
 TEST_F(Customers, CrossAtASeatWithAGapOfNothing) {
     for (const int patience : {2, 3}) {
         SCOPED_TRACE(patience);
