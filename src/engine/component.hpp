@@ -30,6 +30,8 @@ public:
     /// Runs for created components, while everything destroyed with them can still be reached.
     virtual void onDestroy() {}
     virtual void onApplicationPause(bool /*paused*/) {}
+    /// The window has gained or lost the player's attention. It goes on running either way.
+    virtual void onApplicationFocus(bool /*focused*/) {}
 
     /// Calls a method (with any arguments) or a lambda after some scaled time, even if the node is hidden by then:
     /// `after(1.5f, &roleLogic::readyLeave)`.

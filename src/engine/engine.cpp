@@ -12,12 +12,13 @@ namespace {
 
 Engine* current = nullptr;
 
-void tellOfPause(Node& node, bool paused) {
+/// Calls a method of every running component, the world's first.
+void tellEach(Node& node, void (Component::*method)(bool), bool value) {
     for (std::size_t i = 0; i < node.components().size(); ++i) {
         Component& component = *node.components()[i];
-        if (component.running()) engine().guarded(node, [&] { component.onApplicationPause(paused); });
+        if (component.running()) engine().guarded(node, [&] { (component.*method)(value); });
     }
-    for (Node* child : node.children()) tellOfPause(*child, paused);
+    for (Node* child : node.children()) tellEach(*child, method, value);
 }
 
 }  // namespace
@@ -183,7 +184,11 @@ void Engine::draw(DrawList& list, Rect viewport) {
 }
 
 void Engine::setApplicationPaused(bool paused) {
-    tellOfPause(*world_, paused);
+    tellEach(*world_, &Component::onApplicationPause, paused);
+}
+
+void Engine::setApplicationFocused(bool focused) {
+    tellEach(*world_, &Component::onApplicationFocus, focused);
 }
 
 void Engine::reportError(const std::string& message) {

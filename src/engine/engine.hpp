@@ -96,6 +96,7 @@ public:
     /// Brings layout groups and sliders up to date, as drawing and presses do.
     void layout();
     void setApplicationPaused(bool paused);
+    void setApplicationFocused(bool focused);
     /// While held, only the overlay runs and takes touches, and the game's clocks stand still.
     void setHeld(bool held) { held_ = held; }
     bool held() const { return held_; }

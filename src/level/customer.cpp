@@ -91,7 +91,6 @@ void roleLogic::sitDown() {
     } else {
         animate("standby1");
     }
-    face(m_timerGm->facing);
     settleIntoSeat();
     m_timerGm->open(*this, m_allFood);
     timer = fullPatience() + bonus::costume().waitTime;

@@ -123,7 +123,8 @@ private:
     bool wayAheadIsClear(float step) const;
     /// Whether the customer can go to this depth without changing places with somebody who overlaps them.
     bool mayMoveToDepth(float depth) const;
-    /// Comes to the front once that passes nobody, so that one who walks by goes on passing behind.
+    /// Comes to the front once that passes nobody, so that one who walks by goes on passing behind, and turns to face
+    /// the seat's way.
     void settleIntoSeat();
     bool overlapsWalkerGoingOurWay() const;
 

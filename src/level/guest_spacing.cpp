@@ -1,10 +1,12 @@
 // Customers share one aisle. Those who walk the same way keep a body's width apart, and nobody comes forward to a seat
 // or steps back to leave past the depth of somebody in the aisle who overlaps them; so one who passes another is seen
 // to pass behind, and never through. Only the stepping back waits: a customer who sits down orders at once, and comes
-// to the front a moment later.
+// to the front a moment later. She turns to face her seat's way only then: one still in the aisle who faced the way of
+// somebody walking on behind her would hold him up, and he her when she got up to leave, for good.
 #include <cmath>
 
 #include "level/customer.hpp"
+#include "level/order_bubble.hpp"
 
 float roleLogic::walkingDepth() const {
     const float depth = m_curState == CUSTOMERSTATE_GO ? approachDepth : aisleDepth;
@@ -40,7 +42,9 @@ bool roleLogic::mayMoveToDepth(float depth) const {
 }
 
 void roleLogic::settleIntoSeat() {
-    if (node().position().z != seatDepth && mayMoveToDepth(seatDepth)) node().setZ(seatDepth);
+    if (node().position().z == seatDepth || !mayMoveToDepth(seatDepth)) return;
+    node().setZ(seatDepth);
+    face(m_timerGm->facing);
 }
 
 bool roleLogic::overlapsWalkerGoingOurWay() const {

@@ -28,6 +28,7 @@ void canting::checkCustomerLimit() {
         success();
     } else if (isUseFuhuo) {
         m_cantingView->showFailPancel();
+        profile().saveFile();
     } else {
         offerRevive();
     }
@@ -85,6 +86,7 @@ void canting::isFalied() {
     analytics().gqFail(app().currentLevel(), app().m_curGqId, "关卡失败");
     report::earnings(m_cantingType, m_curMoney);
     m_cantingView->showFailPancel();
+    profile().saveFile();  // a stage's result is kept as soon as it is known
 }
 
 void canting::success() {
@@ -101,6 +103,7 @@ void canting::success() {
     report::earnings(m_cantingType, m_cantingType == RESTAURANT_TYPE_BINGJILING ? m_curMoney : takings);
     report::win(m_cantingType, isShaoJiao, isDiuQi);
     m_cantingView->gameSuccess();
+    profile().saveFile();  // a stage's result is kept as soon as it is known, not when its panel is left
 }
 
 int canting::recordMainWin() {

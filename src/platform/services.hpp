@@ -41,6 +41,8 @@ public:
     virtual void quit() = 0;
     /// Ends it the same way, and then tells the player in one line why it could not go on.
     virtual void stop(const std::string& reason) = 0;
+    /// Tells the player of a failure as the application ends, when nothing can be shown in it any more.
+    virtual void warnAtExit(const std::string& title, const std::string& text) = 0;
 };
 
 /// Everything outside the game, as the game sees it. A build for another device supplies its own of each.

@@ -54,7 +54,7 @@ void GuidView::arrange() {
     arrangement_ = {left, left ? chefOnTheLeft : chefOnTheRight, wished.value_or(Vec2(0)), 0};
     bubbleShown_ = wished.has_value();
     if (!wished || bubbleShapes.empty() || !chefBody) return;
-    GuideStage room = stage();
+    GuideStage room = stage(*wished);
     auto clear = arrangeGuide(room);
     // Where there is no room to show everything, the hole at least stays in sight.
     if (!clear) {
@@ -65,7 +65,7 @@ void GuidView::arrange() {
     m_rolePos = arrangement_.chefOnTheLeft ? ROLEPOS_ZUO : ROLEPOS_YOU;
 }
 
-GuideStage GuidView::stage() const {
+GuideStage GuidView::stage(Vec2 preferredBubble) const {
     const Vec2 offset(chefBody->position());
     const Rect body = chefBody->rect();
     GuideStage stage{.screen = node().rect(),
@@ -74,7 +74,7 @@ GuideStage GuidView::stage() const {
                      .chefRight = chefOnTheRight,
                      .chefBody = {body.min + offset, body.max + offset},
                      .prefersLeft = m_rolePos == ROLEPOS_ZUO,
-                     .preferredBubble = arrangement_.bubble};
+                     .preferredBubble = preferredBubble};
     for (const Ref<Node>& thing : named) {
         if (thing && thing->shown()) stage.keepClear.push_back(fromCanvas(thing->canvasRect()));
     }

@@ -82,7 +82,8 @@ private:
     void moveOntoTarget();
     void popBubble();
     void keepFrameOnScreen();
-    GuideStage stage() const;
+    /// What the chef and her bubble must keep clear of, with the place that the lesson asks of her bubble.
+    GuideStage stage(Vec2 preferredBubble) const;
     void arrange();
     void shapeBubble(const BubbleShape& shape) const;
 

@@ -49,10 +49,9 @@ bool walking(const roleLogic& guest) {
     return guest.m_curState == CUSTOMERSTATE_GO || (guest.m_curState == CUSTOMERSTATE_LEAVE && guest.isReadyLeave);
 }
 
-// Guests who come on one another's heels and storm out at once, through both doors and all four seats.
-TEST_F(Customers, NeverWalkThroughEachOther) {
-    std::vector<Guest> crowd(12, Guest{.patience = 2, .gap = 0});
-    play({.limitAmount = 12, .guests = crowd});
+/// Plays the stage to its end, and fails at the first frame where two guests in sight overlap at one depth, two who
+/// walk the same way overlap, or two who overlap change places in depth.
+void untilTheEndWithNobodyWalkingThroughAnother(Driver& game, double limit) {
     std::map<std::pair<const roleLogic*, const roleLogic*>, bool> inFront;
     game.untilTrue(
         [&] {
@@ -73,10 +72,29 @@ TEST_F(Customers, NeverWalkThroughEachOther) {
                 }
             }
             inFront = std::move(overlapping);
-            return level().m_isGameOver || testing::Test::HasFailure();
+            return canting::instance->m_isGameOver || testing::Test::HasFailure();
         },
-        90);
-    EXPECT_TRUE(level().m_isGameOver);
+        limit, "the end of the stage");
+    EXPECT_TRUE(canting::instance->m_isGameOver);
+}
+
+// Guests who come on one another's heels and storm out at once, through both doors and all four seats.
+TEST_F(Customers, NeverWalkThroughEachOther) {
+    std::vector<Guest> crowd(12, Guest{.patience = 2, .gap = 0});
+    play({.limitAmount = 12, .guests = crowd});
+    untilTheEndWithNobodyWalkingThroughAnother(game, 90);
+}
+
+// A guest reaches a seat that faces the other way from her walk, while one who walks that other way is less than a
+// body from her. She must neither hold him up for good nor be held up by him when she leaves: a stage limited by
+// guests ends whatever the gaps between them.
+TEST_F(Customers, CrossAtASeatWithAGapOfNothing) {
+    for (const int patience : {2, 3}) {
+        SCOPED_TRACE(patience);
+        play({.limitAmount = 5,
+              .guests = {{.gap = 3}, {.patience = patience, .gap = 3}, {.gap = 3}, {.gap = 3}, {.gap = 0}}});
+        untilTheEndWithNobodyWalkingThroughAnother(game, 200);
+    }
 }
 
 TEST_F(Customers, ASecondApartNeverOverrunTheLimitAtAnyFrameRate) {

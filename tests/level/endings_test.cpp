@@ -105,6 +105,25 @@ TEST_F(Endings, ABillPaidAfterTheTimeRanOutStillWins) {
     EXPECT_EQ(level().m_curMoney, conePrice);
 }
 
+// What the gallery's tours of a stage wait with: they give up on a stage that outlasts its limit, or has gone.
+TEST_F(Endings, ATourOfAStageGivesUpOnOneThatDoesNotEnd) {
+    const auto idle = [this] { game.step(); };
+    play({.guests = {{.patience = 2}}});
+    untilTheStageEnds(game, idle, 20);
+    EXPECT_TRUE(level().m_isGameOver);
+
+    play({.guests = {{.patience = 99}}});
+    const long long start = game.framesPlayed();
+    EXPECT_THAT([&] { untilTheStageEnds(game, idle, 20); },
+                testing::ThrowsMessage<DriverError>(testing::StrEq("the stage does not end")));
+    EXPECT_EQ(game.framesPlayed() - start, 20 * Driver::framesPerSecond);
+    EXPECT_FALSE(level().m_isGameOver);
+
+    leaveStage();
+    EXPECT_THAT([&] { untilTheStageEnds(game, idle); },
+                testing::ThrowsMessage<DriverError>(testing::HasSubstr("the stage has gone before its end")));
+}
+
 TEST_F(Endings, AStopRuleEndsOnlyTheStageThatHasIt) {
     for (const int rule : {-1, 0, 1, 2, 3}) {
         for (const gqStop misdeed : {GQLIMIT_DIULAJI, GQLIMIT_SHENGQI}) {

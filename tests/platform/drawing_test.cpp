@@ -1,9 +1,12 @@
 #define STB_IMAGE_IMPLEMENTATION
+#include <SDL.h>
+#include <gmock/gmock.h>
 #include <stb/stb_image.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "engine/rig.hpp"
 #include "engine/ui/image.hpp"
@@ -174,4 +177,27 @@ TEST_F(RebakedAssets, APageLoadedAgainIsTheOneThatTheCatalogueDescribes) {
     bakeAgain(page("chef"), page("ui"));
     picture("Start");
     EXPECT_TRUE(picture("chef") == chef) << "the chef is drawn from another picture than the catalogue describes";
+}
+
+// A link opens in a browser, a program of its own that has no use for the atlas pages that the game holds open.
+TEST(AtlasPages, AreNotHandedToAProgramThatTheGameStarts) {
+    const TempFolder folder;
+    // Stands in for the desktop's opener, and lists what it was handed.
+    folder.write("xdg-open", "#!/bin/sh\nls -l /proc/$$/fd >\"$0.part\" && mv \"$0.part\" \"$0.fds\"\n");
+    fs::permissions(folder.file("xdg-open"), fs::perms::owner_all);
+    const Assets assets(findAssetFolder());
+    ASSERT_FALSE(assets.catalogue.pages().empty());
+
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (folder.path() + ":" + path).c_str(), 1);
+    const int opened = SDL_OpenURL("https://example.invalid/");
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_EQ(opened, 0) << SDL_GetError();
+    for (int tenth = 0; tenth < 100 && !fs::exists(folder.file("xdg-open.fds")); ++tenth)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    const std::string handed = folder.read("xdg-open.fds");
+    EXPECT_THAT(handed, testing::HasSubstr("xdg-open.part")) << "the opener's own output is among them";
+    EXPECT_THAT(handed,
+                testing::Not(testing::HasSubstr(fs::path(assets.catalogue.pages().front().file).parent_path())));
 }

@@ -276,6 +276,14 @@ TEST(WebClient, LoadsLibcurlOnlyForItsFirstRequest) {
     CurlHttp http;
     http.poll();
     EXPECT_FALSE(loaded());
+    // A request with no address, as when none is set, fails without it.
+    for (const std::string url : {"", "ftp://127.0.0.1/"}) {
+        const auto unaddressed = http.send({.url = url});
+        http.poll();
+        EXPECT_TRUE(unaddressed->done);
+        EXPECT_EQ(unaddressed->reply.error, "no http or https address is set");
+    }
+    EXPECT_FALSE(loaded());
 
     // Nothing listens on port 1, so this fails at once, but only once the library is there.
     const auto refused = http.send({.url = "http://127.0.0.1:1/"});

@@ -63,6 +63,8 @@ TEST_F(Programs, WhatStopsThemIsSaidInOneLine) {
         {"playtest --size 0x10 script -", "--size"},
         {"playtest script none.txt", "cannot read none.txt"},
         {"echo 'tap nothing' | playtest script -", "line 1 (tap nothing): no visible node"},
+        {"playtest --seed 5 draft", "leave out --seed"},
+        {"mkdir -p empty && playtest --data-dir empty campaign", "a campaign makes a data folder of its own"},
         // From here on the save is a folder, which no copy may take for a damaged file nor write over.
         {"rm -r .local/share/marivend/0; mkdir -p .local/share/marivend/0/gameDate.assets; echo | playtest script -",
          "gameDate.assets: Is a directory"},
@@ -155,6 +157,19 @@ TEST_F(Programs, SigtermEndsTheGameInOrder) {
         << home.read("err");
     EXPECT_THAT(home.read(".local/share/marivend/stored_settings.json"), HasSubstr("deviceId"));
     EXPECT_NE(home.read(".local/share/marivend/0/gameDate.assets"), "");
+}
+
+TEST_F(Programs, ALastSaveThatFailsIsSaidOnStandardError) {
+    // A folder with something in it where the save is written first cannot be written over.
+    EXPECT_EQ(run(R"(SDL_VIDEODRIVER=offscreen marivend & game=$!
+        save=.local/share/marivend/0/gameDate.assets
+        until test -s $save; do kill -0 $game || exit 9; sleep 0.05; done
+        mkdir -p $save.new/in
+        kill -TERM $game; wait $game)"),
+              1);
+    const std::string said = home.read("err");
+    EXPECT_THAT(said, testing::StartsWith("marivend: Your progress could not be saved. "));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
 }
 
 TEST_F(Programs, TheMonkeyNamesEachSceneThatNoLifeReached) {

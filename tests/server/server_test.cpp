@@ -64,6 +64,13 @@ public:
         return received;
     }
 
+    /// Whether the server closes the connection within `patience`, having sent nothing.
+    bool closedInSilence(std::chrono::milliseconds patience) {
+        pollfd wait{socket_, POLLIN, 0};
+        char byte = 0;
+        return poll(&wait, 1, int(patience.count())) == 1 && recv(socket_, &byte, 1, 0) == 0;
+    }
+
 private:
     int socket_;
 };
@@ -149,12 +156,15 @@ TEST_F(DevelopmentServer, CapsEveryBodyHoweverItIsSent) {
     EXPECT_EQ(download({{"accountid", "ada"}}).second, std::string(900'000, 'y'));
 }
 
-TEST_F(DevelopmentServer, CapsTheHeadersInSizeAndCount) {
+TEST_F(DevelopmentServer, CapsTheHeadersAndTrailersInSizeAndCount) {
+    const std::string chunked = "Transfer-Encoding: chunked\r\n\r\n";
     const std::string get = "GET /qztWeb/servlet/getCodeReward?code=A HTTP/1.1\r\n";
     const std::tuple<const char*, std::string, std::function<std::string()>, const char*> cases[] = {
         {"endless header lines", get, repeated("a: b\r\n", 4'000'000), "HTTP/1.1 431"},
         {"101 header lines", get, repeated("a: b\r\n", 101), "HTTP/1.1 431"},
-        {"99 header lines", get, repeated("a: b\r\n", 99), "HTTP/1.1 200"},
+        {"100 header lines", get, repeated("a: b\r\n", 100), "HTTP/1.1 200"},
+        {"101 trailer lines", get + chunked + "0\r\n", repeated("a: b\r\n", 101), "HTTP/1.1 431"},
+        {"100 trailer lines", get + chunked + "0\r\n", repeated("a: b\r\n", 100), "HTTP/1.1 200"},
         {"an endless header line", get + "a: ", repeated("bbbb", 4'000'000), "HTTP/1.1 431"},
         {"an endless address", "GET /", repeated("aaaa", 4'000'000), "HTTP/1.1 431"},
     };
@@ -169,6 +179,32 @@ TEST_F(DevelopmentServer, CapsTheHeadersInSizeAndCount) {
     }
     // Millions of header lines held at once would take hundreds of MB.
     EXPECT_LT(server.peakMemory(), 60'000) << "kB";
+}
+
+TEST_F(DevelopmentServer, RefusesALengthThatSaysNothing) {
+    const std::string get = "GET /qztWeb/servlet/getCodeReward?code=A HTTP/1.1\r\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {"Content-Length: \r\n\r\n", "HTTP/1.1 400"},
+        {"Content-Length:\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "HTTP/1.1 400"},
+        {"Content-Length: 0\r\n\r\n", "HTTP/1.1 200"},
+    };
+    for (const auto& [headers, status] : cases) {
+        RawClient client(server.port());
+        EXPECT_THAT(client.sendUntilAnswered(get + headers, repeated("", 0)), StartsWith(status)) << headers;
+    }
+}
+
+TEST_F(DevelopmentServer, IdleConnectionsMakeRoomForANewOne) {
+    // Each has connected and said nothing, and would be let go only after the request's time limit.
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int i = 0; i < 256; ++i) idle.push_back(std::make_unique<RawClient>(server.port()));
+    for (int request = 0; request < 3; ++request) {
+        const Clock::time_point sent = Clock::now();
+        EXPECT_EQ(download({{"accountid", "nobody"}}).first, 404);
+        EXPECT_LT(Clock::now() - sent, 1s);
+    }
+    EXPECT_TRUE(idle.front()->closedInSilence(200ms)) << "the oldest are let go";
+    EXPECT_FALSE(idle.back()->closedInSilence(200ms)) << "the newest are still open";
 }
 
 TEST_F(DevelopmentServer, SlowClientsHoldUpNobody) {
@@ -196,6 +232,8 @@ TEST_F(DevelopmentServer, FindsTheSaveInAnyForm) {
         {"--B\r\n\r\nnone\r\n" + part + "name=\"gamedata\"\r\n\r\nsaved\r\n--B--", "success"},
         {part + "name=\"other\"; filename=\"gamedata\"\r\n\r\nsaved\r\n--B--\r\n", "error: no gamedata"},
         {part + "name=\"gamedata\"\r\n\r\nsaved", "error: no gamedata"},
+        {"\r\n" + part + "name=\"gamedata\"\r\n\r\nsaved\r\n--B--\r\n", "success"},
+        {"--B \t \r\nContent-Disposition: form-data; name=\"gamedata\"\r\n\r\nsaved\r\n--B-- \r\n", "success"},
     };
     for (const auto& [body, answer] : cases) {
         RawClient client(server.port());

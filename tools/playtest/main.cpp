@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
         addBenchCommand(program),  addGalleryCommand(program), addCampaignCommand(program), addBalanceCommand(program),
     };
     if (const auto exitCode = platform::parseCommandLine(program, argc, argv)) return *exitCode;
+    flags.seedGiven = program.count("--seed") > 0;
 
     platform::catchStopSignals();
     try {

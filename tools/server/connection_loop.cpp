@@ -25,7 +25,8 @@ constexpr auto requestTime = seconds(10);  ///< From the connection to the end o
 constexpr auto replyTime = seconds(10);
 constexpr auto lingerTime = seconds(1);  ///< Reading what the client still sends, so that it sees the reply.
 constexpr auto longestWait = seconds(1);
-constexpr std::size_t mostConnections = 256;
+/// Open at once. A new client beyond them takes the place of the idle one that has been quiet longest.
+constexpr std::size_t mostConnections = 64;
 constexpr std::size_t readSize = 16 << 10;
 constexpr int backlog = 64;
 constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -56,7 +57,7 @@ std::string written(const OutgoingReply& reply) {
 class Connection {
 public:
     Connection(int socket, const ConnectionLoop::Handler& handler)
-        : socket_(socket), handler_(handler), deadline_(Clock::now() + requestTime) {}
+        : socket_(socket), handler_(handler), deadline_(Clock::now() + requestTime), heardAt_(Clock::now()) {}
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection() { close(socket_); }
@@ -68,6 +69,10 @@ public:
 
     Clock::time_point deadline() const { return deadline_; }
     bool closed() const { return phase_ == Phase::closed; }
+    /// Still waiting for its request, or for an answer that never comes: nothing of it is under way.
+    bool idle() const { return phase_ == Phase::reading || phase_ == Phase::silent; }
+    /// When it last sent something, or connected.
+    Clock::time_point heardAt() const { return heardAt_; }
 
     void serve(short events) {
         if (events & POLLOUT) write();
@@ -87,6 +92,7 @@ private:
             return;
         }
         if (phase_ != Phase::reading) return;  // Anything more is let go.
+        heardAt_ = Clock::now();
         const bool wantsMore = reader_.take({bytes, static_cast<std::size_t>(count)});
         if (wantsMore && reader_.expectsContinue() && !toldToGoOn_) {
             toldToGoOn_ = true;
@@ -143,6 +149,7 @@ private:
     const ConnectionLoop::Handler& handler_;
     Phase phase_ = Phase::reading;
     Clock::time_point deadline_;
+    Clock::time_point heardAt_;
     RequestReader reader_;
     std::string out_;
     std::size_t sent_ = 0;
@@ -201,10 +208,23 @@ ConnectionLoop::~ConnectionLoop() {
     close(listener_);
 }
 
+namespace {
+
+/// Of those that are idle, the one heard from longest ago.
+std::list<Connection>::iterator quietest(std::list<Connection>& connections) {
+    auto found = connections.end();
+    for (auto it = connections.begin(); it != connections.end(); ++it) {
+        if (it->idle() && (found == connections.end() || it->heardAt() < found->heardAt())) found = it;
+    }
+    return found;
+}
+
+}  // namespace
+
 void ConnectionLoop::run() {
     std::list<Connection> connections;
     for (std::vector<pollfd> waits;; waits.clear()) {
-        const bool roomForMore = connections.size() < mostConnections;
+        const bool roomForMore = connections.size() < mostConnections || quietest(connections) != connections.end();
         waits.push_back({wake_, POLLIN, 0});
         waits.push_back({listener_, static_cast<short>(roomForMore ? POLLIN : 0), 0});
         Clock::time_point soonest = Clock::now() + longestWait;
@@ -217,9 +237,12 @@ void ConnectionLoop::run() {
         auto wait = waits.begin() + 2;
         for (Connection& connection : connections) connection.serve((wait++)->revents);
         connections.remove_if([](const Connection& connection) { return connection.closed(); });
-        while (waits[1].revents && connections.size() < mostConnections) {
+        while (waits[1].revents) {
+            const auto making = connections.size() < mostConnections ? connections.end() : quietest(connections);
+            if (connections.size() >= mostConnections && making == connections.end()) break;
             const int client = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (client < 0) break;
+            if (making != connections.end()) connections.erase(making);
             connections.emplace_back(client, handler_);
         }
     }

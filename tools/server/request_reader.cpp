@@ -101,10 +101,15 @@ std::optional<std::string> IncomingRequest::formFile(std::string_view field) con
     if (boundary.empty()) return std::nullopt;
     const std::string delimiter = "\r\n--" + boundary;
     // The first delimiter may open the body, without the line end before it.
-    std::size_t at = body.starts_with(delimiter.substr(2)) ? 0 : body.find(delimiter);
+    const bool opens = body.starts_with(delimiter.substr(lineEnd.size()));
+    std::size_t at = opens ? delimiter.size() - lineEnd.size() : body.find(delimiter);
     if (at == body.npos) return std::nullopt;
-    at += at == 0 ? delimiter.size() - 2 : delimiter.size();
-    while (body.compare(at, 2, "--") != 0 && body.compare(at, 2, lineEnd) == 0) {
+    if (!opens) at += delimiter.size();
+    // A delimiter may be followed by spaces and tabs before its line ends.
+    const auto afterPadding = [&](std::size_t from) {
+        return std::min(body.find_first_not_of(" \t", from), body.size());
+    };
+    for (at = afterPadding(at); body.compare(at, 2, "--") != 0 && body.compare(at, 2, lineEnd) == 0;) {
         const std::size_t content = body.find(headEnd, at);
         if (content == body.npos) return std::nullopt;
         const std::size_t end = body.find(delimiter, content + headEnd.size());
@@ -113,7 +118,7 @@ std::optional<std::string> IncomingRequest::formFile(std::string_view field) con
         if (partName(std::string_view(body).substr(headers, content - headers)) == field) {
             return body.substr(content + headEnd.size(), end - content - headEnd.size());
         }
-        at = end + delimiter.size();
+        at = afterPadding(end + delimiter.size());
     }
     return std::nullopt;
 }
@@ -153,9 +158,9 @@ bool RequestReader::refuse(int status) {
     return false;
 }
 
-bool RequestReader::withinHeadLimits(std::string_view lines) {
+bool RequestReader::withinHeadLimits(std::string_view lines, int firstLines) {
     const auto count = std::ranges::count(lines, '\n');
-    if (lines.size() > limits_.headBytes || count > limits_.headerLines + 1) return refuse(headTooLarge);
+    if (lines.size() > limits_.headBytes || count > firstLines + limits_.headerLines) return refuse(headTooLarge);
     return true;
 }
 
@@ -171,7 +176,7 @@ std::optional<std::string_view> RequestReader::nextLine(std::size_t longest) {
 bool RequestReader::readHead() {
     const std::size_t end = pending_.find(headEnd);
     const std::size_t lines = end == pending_.npos ? pending_.npos : end + lineEnd.size();
-    if (!withinHeadLimits(std::string_view(pending_).substr(0, lines)) || end == pending_.npos) return false;
+    if (!withinHeadLimits(std::string_view(pending_).substr(0, lines), 1) || end == pending_.npos) return false;
     const std::vector<std::string_view> head = split(std::string_view(pending_).substr(0, end), '\n');
     if (!readRequestLine(withoutLineEnd(head[0]))) return false;
     for (std::size_t i = 1; i < head.size(); ++i) {
@@ -209,13 +214,15 @@ bool RequestReader::readHeaderLine(std::string_view line) {
 bool RequestReader::startBody() {
     const std::string encoding = lowerCase(request_.header("transfer-encoding"));
     const std::string length = request_.header("content-length");
-    if (!encoding.empty()) {
-        if (!length.empty()) return refuse(badRequest);
+    // A length header that says nothing is not the same as none.
+    const bool sized = request_.headers.contains("content-length");
+    if (request_.headers.contains("transfer-encoding")) {
+        if (sized) return refuse(badRequest);
         if (encoding != "chunked") return refuse(notImplemented);
         step_ = Step::chunkSize;
         return true;
     }
-    if (length.empty()) {
+    if (!sized) {
         step_ = Step::done;
         return false;
     }
@@ -277,7 +284,7 @@ bool RequestReader::readTrailers() {
     const bool none = pending_.starts_with(lineEnd);
     const std::size_t end = none ? 0 : pending_.find(headEnd);
     const std::size_t lines = end == pending_.npos ? pending_.npos : end + 2;
-    if (!withinHeadLimits(std::string_view(pending_).substr(0, lines)) || end == pending_.npos) return false;
+    if (!withinHeadLimits(std::string_view(pending_).substr(0, lines), 0) || end == pending_.npos) return false;
     step_ = Step::done;
     return false;
 }

@@ -61,8 +61,9 @@ private:
     bool readChunkEnd();
     bool readTrailers();
     bool refuse(int status);
-    /// Whether a block of lines ending in an empty one would pass the head's limits; refuses the request if not.
-    bool withinHeadLimits(std::string_view lines);
+    /// Whether a block of lines ending in an empty one would pass the head's limits, with so many lines before the
+    /// headers that the count leaves out; refuses the request if not.
+    bool withinHeadLimits(std::string_view lines, int firstLines);
     std::optional<std::string_view> nextLine(std::size_t longest);
 
     RequestLimits limits_;

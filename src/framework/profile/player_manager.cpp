@@ -101,11 +101,27 @@ void PlayerManager::saveFile() {
 }
 
 void PlayerManager::reportSaveFailure(const std::runtime_error& error) {
+    const std::string title = localised("Not saved", "未能保存");
+    const std::string text =
+        localised("Your progress could not be saved.", "进度未能保存。") + "\n" + saveFailureReason(error);
+    // This is the last chance, whatever was told before.
+    if (m_ending) return platform::services().shell.warnAtExit(title, text);
     // Once until a save has worked again: the game saves too often for a notice at each failure.
     if (std::exchange(m_saveFailing, true)) return;
-    platform::services().host.alert(
-        localised("Not saved", "未能保存"),
-        localised("Your progress could not be saved.", "进度未能保存。") + "\n" + saveFailureReason(error));
+    platform::services().host.alert(title, text);
+}
+
+void PlayerManager::onDestroy() {
+    m_ending = true;
+    saveFile();
+}
+
+void PlayerManager::onApplicationPause(bool paused) {
+    if (paused) saveFile();
+}
+
+void PlayerManager::onApplicationFocus(bool focused) {
+    if (!focused) saveFile();
 }
 
 void PlayerManager::loadFileFromOnline(std::string_view body) {

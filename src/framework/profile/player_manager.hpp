@@ -31,7 +31,8 @@ public:
     /// Loads the save or makes a new player. Only the first call of a run that can read the save does anything; one
     /// that cannot stops the game, and nothing is saved.
     void loadFile();
-    /// A failure is logged, leaves the old file whole and is told to the player, unless the last save failed too.
+    /// A failure is logged, leaves the old file whole and is told to the player, unless the last save failed too. One
+    /// as the game ends is always told, after the game has gone.
     void saveFile();
     void InitData();
     /// Applies a cloud copy unless it is behind this profile. Throws SaveError, and then nothing has changed.
@@ -104,7 +105,10 @@ public:
 
     void onStart() override;
     void onFrame() override;
-    void onDestroy() override { saveFile(); }
+    void onDestroy() override;
+    /// The game is saved whenever the player may be about to leave it: when the window is hidden or loses focus.
+    void onApplicationPause(bool paused) override;
+    void onApplicationFocus(bool focused) override;
 
 private:
     /// Says that the save was not there as the last run left it, and what the game did instead.
@@ -117,6 +121,7 @@ private:
     /// Until then there is nothing worth saving, and a save would wipe out the player's file.
     bool m_loaded = false;
     bool m_saveFailing = false;  // the last save of this run failed, and the player has been told
+    bool m_ending = false;       // the game is closing, and can show nothing more
 };
 
 inline PlayerManager& profile() {

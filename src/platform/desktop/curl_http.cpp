@@ -24,20 +24,21 @@ const char* redirectProtocols(const std::string& url) {
 /// One request inside the client, from sending until its reply is handed over.
 class CurlHttp::Job {
 public:
-    Job(const std::shared_ptr<HttpTransfer>& transfer, HttpLimits limits, const Libcurl& curl)
-        : transfer_(transfer), limits_(limits), curl_(curl) {}
+    Job(const std::shared_ptr<HttpTransfer>& transfer, HttpLimits limits) : transfer_(transfer), limits_(limits) {}
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
 
     ~Job() {
         if (!easy_) return;
-        if (multi_) curl_.multi_remove_handle(multi_, easy_);
-        curl_.easy_cleanup(easy_);
-        curl_.mime_free(form_);
+        if (multi_) curl().multi_remove_handle(multi_, easy_);
+        curl().easy_cleanup(easy_);
+        curl().mime_free(form_);
     }
 
-    void start(CURLM* multi, const HttpRequest& request) {
-        easy_ = curl_.easy_init();
+    /// Only a job that is started has the library: one refused before it needs none.
+    void start(CURLM* multi, const HttpRequest& request, const Libcurl& library) {
+        curl_ = &library;
+        easy_ = curl().easy_init();
         if (!easy_) return refuse("libcurl could not make a request");
         set(CURLOPT_URL, request.url.c_str(), "the address");
         set(CURLOPT_PRIVATE, this, "the request's owner");
@@ -46,7 +47,7 @@ public:
         confine(request.url);
         if (request.method == HttpRequest::Method::post) attachForm(request.file);
         if (!refusal_.empty()) return refuse(refusal_);
-        if (curl_.multi_add_handle(multi, easy_) != CURLM_OK) return fail("the request could not be started");
+        if (curl().multi_add_handle(multi, easy_) != CURLM_OK) return fail("the request could not be started");
         multi_ = multi;
     }
 
@@ -62,13 +63,13 @@ public:
     }
 
     void finish(CURLcode result) {
-        if (result != CURLE_OK) return fail(overflowed_ ? "the reply is too large" : curl_.easy_strerror(result));
+        if (result != CURLE_OK) return fail(overflowed_ ? "the reply is too large" : curl().easy_strerror(result));
         long status = 0;
-        curl_.easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        curl().easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         reply_.status = static_cast<int>(status);
         if (status >= firstErrorStatus) reply_.error = fmt::format("HTTP error {}", status);
         curl_header* length = nullptr;
-        if (curl_.easy_header(easy_, "Content-Length", 0, CURLH_HEADER, -1, &length) == CURLHE_OK) {
+        if (curl().easy_header(easy_, "Content-Length", 0, CURLH_HEADER, -1, &length) == CURLHE_OK) {
             reply_.contentLength = length->value;
         }
         finished_ = true;
@@ -84,9 +85,9 @@ private:
     /// Sets an option the request cannot do without; the first that libcurl will not take is the reason to refuse.
     template <class Value>
     void set(CURLoption option, Value value, const char* what) {
-        const CURLcode result = curl_.easy_setopt(easy_, option, value);
+        const CURLcode result = curl().easy_setopt(easy_, option, value);
         if (result == CURLE_OK || !refusal_.empty()) return;
-        refusal_ = fmt::format("{} could not be set: {}", what, curl_.easy_strerror(result));
+        refusal_ = fmt::format("{} could not be set: {}", what, curl().easy_strerror(result));
     }
 
     void confine(const std::string& url) {
@@ -99,19 +100,19 @@ private:
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.timeout.count()), "the time-out");
         set(CURLOPT_NOSIGNAL, 1L, "waiting without signals");
         // Giving up on a request must not wait for a name lookup that is stuck. Older libraries do without it.
-        if (const CURLcode result = curl_.easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L); result != CURLE_OK) {
-            logWarning("A web request may wait for a stuck name lookup: {}", curl_.easy_strerror(result));
+        if (const CURLcode result = curl().easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L); result != CURLE_OK) {
+            logWarning("A web request may wait for a stuck name lookup: {}", curl().easy_strerror(result));
         }
     }
 
     void attachForm(const std::optional<HttpFile>& file) {
         if (!file) return set(CURLOPT_POSTFIELDS, "", "the empty form");
-        form_ = curl_.mime_init(easy_);
-        curl_mimepart* part = form_ ? curl_.mime_addpart(form_) : nullptr;
-        const bool built = part && curl_.mime_name(part, file->field.c_str()) == CURLE_OK &&
-                           curl_.mime_filename(part, file->fileName.c_str()) == CURLE_OK &&
-                           curl_.mime_type(part, "application/octet-stream") == CURLE_OK &&
-                           curl_.mime_data(part, file->bytes.data(), file->bytes.size()) == CURLE_OK;
+        form_ = curl().mime_init(easy_);
+        curl_mimepart* part = form_ ? curl().mime_addpart(form_) : nullptr;
+        const bool built = part && curl().mime_name(part, file->field.c_str()) == CURLE_OK &&
+                           curl().mime_filename(part, file->fileName.c_str()) == CURLE_OK &&
+                           curl().mime_type(part, "application/octet-stream") == CURLE_OK &&
+                           curl().mime_data(part, file->bytes.data(), file->bytes.size()) == CURLE_OK;
         if (!built && refusal_.empty()) refusal_ = "the form could not be built";
         set(CURLOPT_MIMEPOST, form_, "the form");
     }
@@ -126,7 +127,9 @@ private:
 
     std::weak_ptr<HttpTransfer> transfer_;
     HttpLimits limits_;
-    const Libcurl& curl_;
+    const Libcurl& curl() const { return *curl_; }
+
+    const Libcurl* curl_ = nullptr;
     HttpReply reply_;
     std::string refusal_;
     CURLM* multi_ = nullptr;
@@ -153,7 +156,7 @@ CurlHttp::~CurlHttp() {
 
 std::shared_ptr<const HttpTransfer> CurlHttp::send(const HttpRequest& request) {
     auto transfer = std::make_shared<HttpTransfer>();
-    Job& job = *jobs_.emplace_back(std::make_unique<Job>(transfer, limits_, curl()));
+    Job& job = *jobs_.emplace_back(std::make_unique<Job>(transfer, limits_));
     if (!request.url.starts_with("http://") && !request.url.starts_with("https://")) {
         job.fail("no http or https address is set");
         return transfer;
@@ -167,7 +170,7 @@ std::shared_ptr<const HttpTransfer> CurlHttp::send(const HttpRequest& request) {
         job.refuse("libcurl could not be started");
         return transfer;
     }
-    job.start(multi_, request);
+    job.start(multi_, request, curl());
     return transfer;
 }
 

@@ -1,12 +1,15 @@
 #include "platform/desktop/game.hpp"
 
 #include "engine/log.hpp"
+#include "platform/stand_ins/journal.hpp"
 #include "platform/stand_ins/sheet.hpp"
 
 namespace platform {
 
 Game::Game(const GameSetup& setup)
     : browse_(setup.browse),
+      warnAtExit_(setup.warnAtExit),
+      journal_(setup.journal),
       stored_(setup.installation.storedSettingsFile()),
       app_(describe(setup.installation, stored_)),
       host_(overlay_, setup.journal),
@@ -31,6 +34,17 @@ void Game::pollServices() {
 void Game::setPaused(bool paused) {
     engine_.setApplicationPaused(paused);
     stored_.save();
+}
+
+void Game::setFocused(bool focused) {
+    engine_.setApplicationFocused(focused);
+    if (!focused) stored_.save();
+}
+
+void Game::warnAtExit(const std::string& title, const std::string& text) {
+    logError("{}: {}", title, text);
+    if (journal_) journal_->exitWarnings.push_back(text);
+    if (warnAtExit_) warnAtExit_(title, text);
 }
 
 void Game::stop(const std::string& reason) {

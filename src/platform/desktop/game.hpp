@@ -20,6 +20,8 @@ struct GameSetup {
     std::function<bool(const std::string&)> browse;
     std::string firstScene = "Start";
     Journal* journal = nullptr;
+    /// Tells the player of a failure at the end of the run, such as a last save that could not be written.
+    std::function<void(const std::string& title, const std::string& text)> warnAtExit;
 };
 
 /// One run of the game on the desktop: the services, the engine and the first scene. Destroying it ends the run in
@@ -31,7 +33,10 @@ public:
     Engine& engine() { return engine_; }
     CurlHttp& http() { return http_; }
     DesktopHost& host() { return host_; }
+    /// As when the window is minimised or hidden, or shown again.
     void setPaused(bool paused);
+    /// As when the window loses the player's attention, or gains it.
+    void setFocused(bool focused);
     bool quitRequested() const { return quitRequested_; }
     /// Why the game stopped itself; empty unless it did.
     const std::string& stopReason() const { return stopReason_; }
@@ -39,11 +44,14 @@ public:
     void openLink(const std::string& url) override;
     void quit() override { quitRequested_ = true; }
     void stop(const std::string& reason) override;
+    void warnAtExit(const std::string& title, const std::string& text) override;
 
 private:
     void pollServices();
 
     std::function<bool(const std::string&)> browse_;
+    std::function<void(const std::string&, const std::string&)> warnAtExit_;
+    Journal* journal_;
     bool quitRequested_ = false;
     std::string stopReason_;
     FileStoredSettings stored_;

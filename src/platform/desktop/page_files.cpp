@@ -12,7 +12,8 @@ namespace platform {
 
 PageFiles::PageFiles(const Catalogue& catalogue) {
     // One that cannot be opened is reported when its page is first wanted, as any missing picture is.
-    for (const AtlasPage& page : catalogue.pages()) files_.push_back({page.file, open(page.file.c_str(), O_RDONLY)});
+    for (const AtlasPage& page : catalogue.pages())
+        files_.push_back({page.file, open(page.file.c_str(), O_RDONLY | O_CLOEXEC)});
 }
 
 PageFiles::~PageFiles() {

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/assets.hpp"
+#include "platform/desktop/assets.hpp"
 #include "platform/sdl/textures.hpp"
 
 class Engine;

@@ -7,7 +7,7 @@
 #include "engine/catalogue.hpp"
 #include "engine/devices.hpp"
 #include "engine/render/draw_list.hpp"
-#include "platform/assets.hpp"
+#include "platform/desktop/assets.hpp"
 #include "platform/font.hpp"
 #include "platform/sdl/handles.hpp"
 #include "platform/sdl/page_picture.hpp"

@@ -1,5 +1,6 @@
 #include "platform/sdl/window_loop.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <future>
 #include <random>
@@ -80,10 +81,13 @@ private:
 
     void follow(const SDL_WindowEvent& change) {
         switch (change.event) {
-            case SDL_WINDOWEVENT_MINIMIZED: return setMinimised(true);
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: return setMinimised(true);
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
-            case SDL_WINDOWEVENT_FOCUS_GAINED: return setMinimised(false);
+            case SDL_WINDOWEVENT_SHOWN: return setMinimised(false);
+            case SDL_WINDOWEVENT_FOCUS_GAINED: game_.setFocused(true); return setMinimised(false);
+            case SDL_WINDOWEVENT_FOCUS_LOST: return game_.setFocused(false);
             default: return;
         }
     }
@@ -121,6 +125,12 @@ private:
     bool hasShown_ = false;
 };
 
+/// A text of several lines, as one line of standard error.
+std::string oneLine(std::string text) {
+    std::ranges::replace(text, '\n', ' ');
+    return text;
+}
+
 // Developers may open another scene first, such as "showcase", to look at it in a real window.
 std::string firstScene() {
     const char* chosen = SDL_getenv("MARIVEND_SCENE");
@@ -151,14 +161,27 @@ void play(const LaunchOptions& options, const std::function<void(Engine&)>& regi
     display.textures().takeOver(std::move(pages));
     Speakers speakers;
     SystemClock clock;
-    Game game({.installation = installation,
-               .clock = clock,
-               .devices = {&assets->catalogue, &assets->font, &speakers, &display.textures(), std::random_device{}()},
-               .registerScenes = registerScenes,
-               .browse = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; },
-               .firstScene = firstScene()});
-    WindowLoop(game, display, speakers, heap).run();
-    if (!game.stopReason().empty()) throw StartRefused(game.stopReason());
+    std::string stopReason, lastWarning;
+    {
+        // The window is still there as the game ends, so a warning can be shown in a box over it.
+        const auto warn = [&](const std::string& title, const std::string& text) {
+            lastWarning = text;
+            if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+                logWarning("The warning could not be shown in a box: {}", SDL_GetError());
+        };
+        Game game(
+            {.installation = installation,
+             .clock = clock,
+             .devices = {&assets->catalogue, &assets->font, &speakers, &display.textures(), std::random_device{}()},
+             .registerScenes = registerScenes,
+             .browse = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; },
+             .firstScene = firstScene(),
+             .warnAtExit = warn});
+        WindowLoop(game, display, speakers, heap).run();
+        stopReason = game.stopReason();
+    }
+    if (!stopReason.empty()) throw StartRefused(stopReason);
+    if (!lastWarning.empty()) throw std::runtime_error(oneLine(lastWarning));
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ struct Journal {
     };
 
     std::vector<std::string> toasts;
-    std::vector<std::string> alerts;  ///< their texts
+    std::vector<std::string> alerts;        ///< their texts
+    std::vector<std::string> exitWarnings;  ///< their texts
     std::vector<std::string> links;
     std::vector<Purchase> purchases;
     std::vector<Notice> notices;

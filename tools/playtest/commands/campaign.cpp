@@ -42,7 +42,8 @@ void checkFigures(const PaceChoice& pace, const Campaign::Tally& tally) {
 }
 
 int play(const PlaytestFlags& flags, const PaceChoice& pace, const std::string& picture) {
-    if (!flags.driver.launch.dataFolder.empty()) throw DriverError("a campaign plays in an empty folder of its own");
+    if (!flags.driver.launch.dataFolder.empty())
+        throw DriverError("a campaign makes a data folder of its own: leave out --data-dir");
     if (!pace.pace()) throw DriverError("a campaign needs a pace that taps");
     Driver game(flags.driver);
     game.launch();

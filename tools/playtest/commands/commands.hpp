@@ -12,6 +12,7 @@ class App;
 struct PlaytestFlags {
     DriverOptions driver;
     bool nowGiven = false;
+    bool seedGiven = false;
     bool fresh = false;
     std::string scene;
     std::optional<int> level;

@@ -22,6 +22,7 @@ Command addDraftCommand(CLI::App& program) {
     command->add_option("--jobs", given->draft.processes, "Processes (default: one a core)")
         ->check(CLI::PositiveNumber);
     return {command, [given](const PlaytestFlags& flags) {
+                if (flags.seedGiven) throw DriverError("a draft plays seeds of its own: leave out --seed");
                 std::ifstream plan(given->plan);
                 if (!plan) throw DriverError("cannot read " + given->plan);
                 given->draft.driver = flags.driver;

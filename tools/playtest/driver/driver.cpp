@@ -111,6 +111,10 @@ void Driver::setPaused(bool paused) {
     game().setPaused(paused);
 }
 
+void Driver::setFocused(bool focused) {
+    game().setFocused(focused);
+}
+
 bool Driver::running() const {
     return game_ && !game_->quitRequested();
 }

@@ -78,8 +78,10 @@ public:
     void close();
     /// Closes the game, lets the calendar move on, and launches it again on the same data folder.
     void restart(double secondsAway = 0);
-    /// As when the window is minimised or restored.
+    /// As when the window is minimised or hidden, or restored.
     void setPaused(bool paused);
+    /// As when the window loses the player's attention, or gains it again.
+    void setFocused(bool focused);
     /// Launched, and neither closed nor quit.
     bool running() const;
 

@@ -61,3 +61,16 @@ void openScene(Driver& driver, const std::string& scene) {
     chooseStageFor(scene);
     driver.open(scene);
 }
+
+void untilTheStageEnds(Driver& driver, const std::function<void()>& each, double limit) {
+    const long long last = driver.framesPlayed() + static_cast<long long>(limit * Driver::framesPerSecond);
+    for (;;) {
+        const canting* stage = canting::instance.get();
+        if (!stage) throw DriverError("the stage has gone before its end; the scene is " + driver.scene());
+        if (stage->m_isGameOver) return;
+        if (driver.framesPlayed() >= last) throw DriverError("the stage does not end");
+        const long long before = driver.framesPlayed();
+        each();
+        if (driver.framesPlayed() == before) driver.step();  // so that one who does nothing still lets time pass
+    }
+}

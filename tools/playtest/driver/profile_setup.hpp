@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class Driver;
@@ -27,3 +28,9 @@ void chooseStageFor(const std::string& scene);
 
 /// Goes straight to a scene; a restaurant plays the stage that chooseStageFor picks.
 void openScene(Driver& driver, const std::string& scene);
+
+/// As long as a robot or a tour lets a stage go on, in seconds of play.
+inline constexpr double longestStage = 900;
+
+/// Does `each` until the running stage is over. Throws when it has lasted longer than the limit, or its scene has gone.
+void untilTheStageEnds(Driver& driver, const std::function<void()>& each, double limit = longestStage);

@@ -35,9 +35,13 @@ std::vector<Kept> keptClear(const GuidView& guide) {
     return kept;
 }
 
-/// A name that covers nothing could never be kept clear.
+/// A name that covers nothing, or is gone, could never be kept clear.
 void checkNames(const GuidView& guide, std::vector<std::string>& faults) {
     for (const Ref<Node>& thing : guide.named) {
+        if (!thing) {
+            faults.emplace_back("the guide names something that is gone");
+            continue;
+        }
         const Vec2 size = thing->canvasRect().size();
         if (size.x < 1 || size.y < 1)
             faults.push_back(fmt::format("the guide names {}, which is empty", thing->path()));

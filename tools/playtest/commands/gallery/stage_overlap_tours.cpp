@@ -21,6 +21,7 @@ namespace {
 constexpr float touching = 0.15f, halfway = 0.5f;
 
 bool started() {
+    if (!canting::instance) throw DriverError("the stage has gone before it started");
     return canting::instance->m_isStart;
 }
 
@@ -38,7 +39,8 @@ void watchChef(Album& album, const std::string& picture) {
     Driver& game = album.game;
     const auto pieces = kitchenPieces(game);
     bool seen = false, posed = false;
-    while (!started()) {
+    for (long long left = static_cast<long long>(Driver::usualLimit * Driver::framesPerSecond); !started(); --left) {
+        if (left <= 0) throw DriverError("the stage does not start");
         game.step();
         const std::vector<Node*> chefs = game.nodes("intro/chef");
         const auto box = chefs.empty() ? std::nullopt : paintedBox(*chefs.front());
@@ -141,10 +143,10 @@ void playCrowded(Album& album, int level, int stage) {
     Hand hand(game, steadyPace, 1);
     Cook cook(game, hand);
     CrowdWatch watch(album);
-    while (!canting::instance->m_isGameOver) {
+    untilTheStageEnds(game, [&] {
         cook.work();
         watch.look();
-    }
+    });
 }
 
 /// Wins the first stage, and complains if a star of the success panel is drawn over the status bar.
@@ -155,16 +157,23 @@ void showStars(Album& album) {
     game.untilTrue(started);
     Hand hand(game, steadyPace, 1);
     Cook cook(game, hand);
-    while (!canting::instance->m_isGameOver) cook.work();
+    untilTheStageEnds(game, [&] { cook.work(); });
     game.untilVisible("success/tx/star");
     album.picture("won", Album::settlingTime);
     const std::vector<Node*> stars = game.nodes("success/tx/star/icon");
     if (stars.size() != 3) album.complain(fmt::format("the success panel shows {} stars", stars.size()));
+    std::vector<Rect> starBoxes;
+    for (Node* star : stars) {
+        if (const auto box = paintedBox(*star)) {
+            starBoxes.push_back(*box);
+        } else {
+            album.complain("a star of the success panel shows nothing");
+        }
+    }
     for (Node* part : game.node("status").children()) {
         const auto partBox = paintedBox(*part);
-        for (Node* star : stars) {
-            if (partBox && partBox->overlaps(*paintedBox(*star)))
-                album.complain("a star stands over the status bar's " + part->name);
+        for (const Rect& star : starBoxes) {
+            if (partBox && partBox->overlaps(star)) album.complain("a star stands over the status bar's " + part->name);
         }
     }
 }
