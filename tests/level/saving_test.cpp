@@ -1,5 +1,5 @@
-#include "framework/profile/file_utils.hpp"
 #include "framework/profile/save_format.hpp"
+#include "platform/file_utils.hpp"
 #include "stage_test.hpp"
 
 namespace {
