@@ -52,7 +52,7 @@ void addMapLessons(Node& map) {
         {lesson::upgrade,
          1,
          lastLevel,
-         {{.path = "hud/upgrade", .names = both({coins}, buttons)},
+         {{.path = "hud/upgrade", .names = both({coins, {nextLevel.path}}, buttons)},
           {.path = coneMachine, .waits = true, .names = both({tabs[0], tabs[1]}, restaurants)},
           {.path = window + "devices/detail/upgradeBut", .names = both({{window + "devices/detail"}}, restaurants)},
           {.path = window + "close", .names = both({{coneMachine}}, restaurants)},
