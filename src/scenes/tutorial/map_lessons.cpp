@@ -43,6 +43,14 @@ void addMapLessons(Node& map) {
         some.insert(some.end(), more.begin(), more.end());
         return some;
     };
+    // "More cones in less time" are the figures over the upgrade button.
+    std::vector<Spot> figures;
+    for (const char* line : {"time", "num"}) {
+        for (const char* part : {"Text", "now", "next"}) {
+            figures.push_back({fmt::format("{}devices/detail/figures/gongnengMain/{}/{}", window, line, part)});
+        }
+    }
+    const Rect upgradeButton = Rect::around({0, 0}, {148, 26});
     // The frames of the start button and of the boosters stop short of each other.
     const Rect startButton = Rect::around({0, 0}, {246, 36}), boosterRow = Rect::around({0, -10}, {380, 92});
     const Cue nextLevel{.path = fmt::format("world/Content/gqPawn/{}", highest),
@@ -54,7 +62,9 @@ void addMapLessons(Node& map) {
          lastLevel,
          {{.path = "hud/upgrade", .names = both({coins, {nextLevel.path}}, buttons)},
           {.path = coneMachine, .waits = true, .names = both({tabs[0], tabs[1]}, restaurants)},
-          {.path = window + "devices/detail/upgradeBut", .names = both({{window + "devices/detail"}}, restaurants)},
+          {.path = window + "devices/detail/upgradeBut",
+           .area = upgradeButton,
+           .names = both(both({{window + "devices/detail"}}, figures), restaurants)},
           {.path = window + "close", .names = both({{coneMachine}}, restaurants)},
           nextLevel,
           {.path = panel + "start",
