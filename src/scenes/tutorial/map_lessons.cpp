@@ -50,7 +50,7 @@ void addMapLessons(Node& map) {
             figures.push_back({fmt::format("{}devices/detail/figures/gongnengMain/{}/{}", window, line, part)});
         }
     }
-    const Rect upgradeButton = Rect::around({0, 0}, {148, 26});
+    const Rect upgradeButton = Rect::around({0, 0}, {148, 32});
     // The frames of the start button and of the boosters stop short of each other.
     const Rect startButton = Rect::around({0, 0}, {246, 36}), boosterRow = Rect::around({0, -10}, {380, 92});
     const Cue nextLevel{.path = fmt::format("world/Content/gqPawn/{}", highest),
