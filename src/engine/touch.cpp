@@ -89,6 +89,7 @@ void TouchRouter::press(Vec2 point) {
     touch_ = {point, point};
     Node* target = hit(point, true);
     lastPressed_ = pressed_ = nearestHandler(target);
+    if (pressed_) pressedArea_ = pressed_->canvasRect();
     dragTarget_ = nearestDragHandler(target);
     tell(pressed_, &TouchHandler::onPress);
 }
@@ -113,10 +114,17 @@ void TouchRouter::release(Vec2 point) {
     down_ = false;
     const Ref<Node> pressed = std::exchange(pressed_, {});
     const bool dragged = std::exchange(dragging_, false);
-    const bool tapped = !dragged && pressed && pressed == handlerAt(point);
+    const Node* under = handlerAt(point);
+    const bool tapped = !dragged && pressed && (pressed == under || (!under && stillOn(*pressed, point)));
     tell(pressed, &TouchHandler::onRelease);
     if (tapped) tell(pressed, &TouchHandler::onTap);
     if (dragged) tell(dragTarget_, &TouchHandler::onDragEnd);
+}
+
+// A node that swells or shrinks under a still finger, as a dish does when it takes an ingredient, keeps the tap that
+// began on it, unless the finger has left the place it pressed or something now covers the node.
+bool TouchRouter::stillOn(Node& pressed, Vec2 point) const {
+    return pressedArea_.contains(point) && pressed.shown() && handlerAt(pressed.canvasRect().center()) == &pressed;
 }
 
 void TouchRouter::wheel(Vec2 point, Vec2 notches) {

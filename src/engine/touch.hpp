@@ -58,11 +58,14 @@ private:
     Node* hit(Vec2 point, bool realPress) const;
     void beginDrag();
     void tell(const Ref<Node>& node, void (TouchHandler::*method)(const Touch&));
+    /// Whether a release here, off the pressed node, still taps it.
+    bool stillOn(Node& pressed, Vec2 point) const;
 
     Engine& engine_;
     Touch touch_;
     Ref<Node> lastPressed_;
     Ref<Node> pressed_;
+    Rect pressedArea_;  // the pressed node's, on the canvas, when it was pressed
     Ref<Node> dragTarget_;
     int pressCount_ = 0;
     bool down_ = false;

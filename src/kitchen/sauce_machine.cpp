@@ -1,5 +1,7 @@
 #include "kitchen/sauce_machine.hpp"
 
+#include <algorithm>
+
 #include "engine/engine.hpp"
 #include "engine/rig.hpp"
 #include "framework/services/audio_manager.hpp"
@@ -22,6 +24,7 @@ void guojiangjiDevice::onStart() {
     one->node().setActive(isVal);
     two->node().setActive(isVal);
     node().child("lockImage").setActive(!isVal);
+    if (m_timer) timerScale_ = collapseGauge(*m_timer);
 }
 
 void guojiangjiDevice::onFrame() {
@@ -31,6 +34,21 @@ void guojiangjiDevice::onFrame() {
     if (isCanCreateOne) refill(*one, isCanCreateOne, timerOne);
     if (isCanCreateTwo) refill(*two, isCanCreateTwo, timerTwo);
     setWorkingSound(node(), isCanCreateOne || isCanCreateTwo);
+    showWait();
+}
+
+// Like the freezer and the cone machine, it shows how long a tap must wait, so that one on an empty machine is not
+// lost unseen.
+void guojiangjiDevice::showWait() {
+    if (!m_timer) return;
+    const bool waiting = readyPortions() == 0;
+    if (waiting) {
+        popGauge(*m_timer, timerScale_);
+        fillGauge(*m_timer, std::max(timerOne, timerTwo) / tarTime);
+    } else if (waitShown_) {
+        dismissGauge(*m_timer);
+    }
+    waitShown_ = waiting;
 }
 
 void guojiangjiDevice::refill(Rig& nozzle, bool& isRefilling, float& timer) {

@@ -13,6 +13,7 @@ public:
     int id = 0;            // the sauce
     std::string animName;  // followed by 1 for the clip of refilling and 2 for that of being ready
     Ref<Node> m_SpawnPos;  // the row of plates
+    Ref<Node> m_timer;     // the badge that shows the wait while neither nozzle has a portion
 
     bool isCanCreateOne = true, isCanCreateTwo = true;  // the nozzle is refilling
     float timerOne = 0, timerTwo = 0;
@@ -31,6 +32,10 @@ public:
 
 private:
     void refill(Rig& nozzle, bool& isRefilling, float& timer);
+    void showWait();
+
+    Vec3 timerScale_{1};
+    bool waitShown_ = false;
 };
 
 /// A single portion of sauce, gone once it is used. Stages that lack the sauce lack it too.

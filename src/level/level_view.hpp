@@ -158,6 +158,8 @@ private:
     void walkChefIn();
     void walkChefOut();
     void openForBusiness();
+    /// Hides the start mask, and hands on the taps that it kept.
+    void openKitchen();
     Node& fillStartCard();
     void dismissStartCard(Ref<Node> card);
     void showBoosterStock();

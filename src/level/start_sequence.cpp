@@ -1,4 +1,8 @@
+#include <vector>
+
+#include "engine/engine.hpp"
 #include "engine/rig.hpp"
+#include "engine/touch.hpp"
 #include "engine/tween.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
@@ -18,6 +22,28 @@ constexpr float chefOnStage = -238, chefInWings = -750;
 const Vec2 cardAway{0, 443};
 constexpr float chefEnters = 1.2f, chefStays = 1.5f, chefLeaves = 1;
 constexpr float cardDelay = 0.5f, cardMoves = 0.5f, cardStays = 1.5f;
+
+/// Once the start card flies off the kitchen looks open, but the clear mask stays over it until the doors open. The
+/// taps that land on it meanwhile are kept, and made again on the kitchen as soon as the mask has gone.
+class HeldTaps : public TouchHandler {
+public:
+    void onTap(const Touch& touch) override {
+        if (holding) taps_.push_back(touch.position);
+    }
+
+    void handOn() {
+        holding = false;
+        using enum InputEvent::Kind;
+        for (const Vec2 point : std::exchange(taps_, {})) {
+            for (const auto kind : {Press, Release}) engine().post({.kind = kind, .point = point});
+        }
+    }
+
+    bool holding = false;
+
+private:
+    std::vector<Vec2> taps_;
+};
 
 void fillCell(Node& cell, const std::string& icon, int number) {
     cell.show().image().setSprite(icon);
@@ -55,7 +81,7 @@ void cantingView::walkChefOut() {
 }
 
 void cantingView::openForBusiness() {
-    startTipmask->hide();
+    openKitchen();
     canting::instance->m_isStart = true;
     cue::introEnded();
 }
@@ -86,8 +112,15 @@ Node& cantingView::fillStartCard() {
 }
 
 void cantingView::dismissStartCard(Ref<Node> card) {
+    startTipmask->getOrAdd<HeldTaps>().holding = true;
     tween::color(*startTipmask, {0, 0, 0, 0}, cardMoves);
     tween::move(*card, cardAway, cardMoves).ease(Ease::InBack).thenHide().then(*this, &cantingView::showActiveBoosters);
     // After the large card the kitchen can be used a moment before the doors open.
-    if (card == m_startTip) after(cardMoves, [this] { startTipmask->hide(); });
+    if (card == m_startTip) after(cardMoves, &cantingView::openKitchen);
+}
+
+void cantingView::openKitchen() {
+    if (!startTipmask->shown()) return;
+    startTipmask->hide();
+    startTipmask->getOrAdd<HeldTaps>().handOn();
 }

@@ -10,6 +10,8 @@ constexpr float innermost = 80, outermost = -180, highest = 60, lowest = -160;
 constexpr float step = 10;
 /// How far she may step back towards the edge of the screen to make room.
 constexpr float stepsBack[] = {0, 25, 50};
+/// Where neither side has room, as along a row of buttons at the foot of the screen, how far she may come in.
+constexpr float stepsIn[] = {50, 100, 150, 200, 250, 300, 350, 400};
 /// The bubble keeps this much of the screen's edge clear.
 constexpr float edgeMargin = 4;
 
@@ -81,16 +83,22 @@ std::optional<Vec2> bubbleBeside(const GuideStage& stage, const BalloonShape& ba
 std::optional<GuideArrangement> arrangeGuide(const GuideStage& stage) {
     const Vec2 wishedChef = stage.prefersLeft ? stage.chefLeft : stage.chefRight;
     const Vec2 wishedTip = tailTipAt(stage.shapes.front(), stage.preferredBubble, stage.prefersLeft) - wishedChef;
-    for (const bool left : {stage.prefersLeft, !stage.prefersLeft}) {
-        for (int shape = 0; shape < std::ssize(stage.shapes); ++shape) {
-            for (const float back : stepsBack) {
-                const Vec2 chef = (left ? stage.chefLeft : stage.chefRight) - Vec2(left ? back : -back, 0);
-                const Rect body = chefBodyAt(stage, left, chef);
-                if (!clearOf(body, stage.keepClear)) continue;
-                // On her other side the wish is mirrored about her.
-                const Vec2 wished = chef + Vec2(left == stage.prefersLeft ? wishedTip.x : -wishedTip.x, wishedTip.y);
-                const auto bubble = bubbleBeside(stage, stage.shapes[shape], body, left, wished);
-                if (bubble) return GuideArrangement{left, chef, *bubble, shape};
+    // Towards the edge of her side first, on either side, and only then in from it.
+    for (const std::span<const float> steps : {std::span<const float>(stepsBack), std::span<const float>(stepsIn)}) {
+        const float outwards = steps.data() == stepsBack ? 1.f : -1.f;
+        for (const bool left : {stage.prefersLeft, !stage.prefersLeft}) {
+            for (int shape = 0; shape < std::ssize(stage.shapes); ++shape) {
+                for (const float step : steps) {
+                    const float back = outwards * step;
+                    const Vec2 chef = (left ? stage.chefLeft : stage.chefRight) - Vec2(left ? back : -back, 0);
+                    const Rect body = chefBodyAt(stage, left, chef);
+                    if (!clearOf(body, stage.keepClear)) continue;
+                    // On her other side the wish is mirrored about her.
+                    const Vec2 wished =
+                        chef + Vec2(left == stage.prefersLeft ? wishedTip.x : -wishedTip.x, wishedTip.y);
+                    const auto bubble = bubbleBeside(stage, stage.shapes[shape], body, left, wished);
+                    if (bubble) return GuideArrangement{left, chef, *bubble, shape};
+                }
             }
         }
     }

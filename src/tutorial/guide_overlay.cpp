@@ -200,6 +200,18 @@ void GuidView::click() {
     tutor().addSteNum();
 }
 
+void GuidView::nudge() {
+    constexpr float swell = 1.15f, seconds = 0.1f;
+    for (Node* part : {xuxian.get(), mArrow.get()}) {
+        // One that moves, or still jumps, is left alone.
+        if (!part || !part->shown() || tween::running(*part)) continue;
+        const Vec3 rest = part->scale();
+        tween::scale(*part, Vec3(rest.x * swell, rest.y * swell, rest.z), seconds).unscaled().then(*part, [part, rest] {
+            tween::scale(*part, rest, seconds).unscaled();
+        });
+    }
+}
+
 void GuidView::hideClick(bool val) {
     mask().disTouch = val;
 }

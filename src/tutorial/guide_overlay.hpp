@@ -65,6 +65,8 @@ public:
     void setHideArrow();
     /// Completes the director's tap sub-step.
     void click();
+    /// Answers a tap that the mask stopped: the frame and the hand jump, to show that only the hole takes taps.
+    void nudge();
     /// Makes the mask stop touches in the hole too, or not.
     void hideClick(bool val);
     void setMaskColor(Color color);

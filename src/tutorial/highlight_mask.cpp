@@ -65,7 +65,10 @@ bool GuideHighlightMask::covers(Vec2 point) const {
 }
 
 bool GuideHighlightMask::catchesPress(Vec2 point) {
-    if (covers(point)) return true;
+    if (covers(point)) {
+        if (mrectclip && !disTouch) node().get<GuidView>().nudge();
+        return true;
+    }
     if (mrectclip && std::exchange(isCanClick, false)) answerFirstTouch();
     return false;
 }

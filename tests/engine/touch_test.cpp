@@ -43,6 +43,21 @@ TEST_F(Touches, TheTopmostNodeGetsThePressAndHandsItUp) {
     EXPECT_THAT(log, ElementsAre("under", "over", "over"));
 }
 
+// As a dish does when it takes an ingredient. A finger that slides onto another button, as above, still taps nothing.
+TEST_F(Touches, AButtonThatShrinksUnderAStillFingerKeepsItsTapUnlessSomethingCoversIt) {
+    Node& swelling = button(canvas(), "swelling").setScale(1.2f);
+    Node& cover = box(canvas(), "cover", {200, 0});
+    cover.takesTouches = true;
+    for (const bool covered : {false, true}) {
+        send(InputEvent::Kind::Press, {55, 0});
+        swelling.setScale(1);
+        cover.setX(covered ? 0 : 200);
+        send(InputEvent::Kind::Release, {55, 0});
+        swelling.setScale(1.2f);
+    }
+    EXPECT_THAT(log, ElementsAre("swelling"));
+}
+
 TEST_F(Touches, LockedHiddenFlatAndDisabledThingsTakeNoTaps) {
     Node& node = button(canvas(), "button");
     const std::function<void(bool)> obstacles[] = {

@@ -55,21 +55,24 @@ TEST_F(Stations, HoldAsMuchAsTheUpgradeWindowPromises) {
     }
 }
 
-TEST_F(Stations, WorkForTheTimeOfTheirLevelAndHoldItsPortions) {
-    // Each case sets an appliance to work and says how to tell that the work is done and, where the appliance keeps
-    // its portions itself, how many it then holds.
+TEST_F(Stations, WorkForTheTimeOfTheirLevelShowingATimerAndHoldItsPortions) {
+    // Each case sets an appliance to work and says how to tell that the work is done, the timer that shows the wait
+    // and, where the appliance keeps its portions itself, how many it then holds.
     struct Work {
         std::function<bool()> done;
+        const Node* timer;
         std::function<int()> held;
     };
-    const auto refill = [this](auto& machine, const std::string& name) {
+    const auto timerOf = [](const Component& station) { return station.node().findDeep("timer"); };
+    const auto refill = [=, this](auto& machine, const std::string& name) {
         EXPECT_EQ(machine.m_curNum, 0) << name;
         game.tap(name);
-        return Work{[&machine] { return machine.m_curNum > 0; }, [&machine] { return machine.m_curNum; }};
+        return Work{[&machine] { return machine.m_curNum > 0; }, timerOf(machine),
+                    [&machine] { return machine.m_curNum; }};
     };
-    const auto cook = [this](int base) {
+    const auto cook = [=, this](int base) {
         const zhushi& food = startCooking(base);
-        return Work{[&food] { return food.m_curFoodState >= FOOD_STATE_SHU; }};
+        return Work{[&food] { return food.m_curFoodState >= FOOD_STATE_SHU; }, timerOf(food)};
     };
     const auto freezer = [=, this] { return refill(station<PortionMachine>("freezer"), "freezer"); };
     const auto stock = [=, this] { return refill(station<PortionMachine>("stock24"), "stock24"); };
@@ -78,14 +81,17 @@ TEST_F(Stations, WorkForTheTimeOfTheirLevelAndHoldItsPortions) {
         game.wait(3);  // it warms up first
         return refill(station<xiguaji>("juicer"), "juicer");
     };
-    const auto sauce = [this] {
+    // The machine makes the player wait once both its nozzles are refilling.
+    const auto sauce = [=, this] {
+        add(FOODTYPE_BINGJILING);
         add(FOODTYPE_BINGJILING);
         const auto& machine = station<guojiangjiDevice>("sauce11");
         game.tap("sauce11");
-        EXPECT_EQ(machine.readyPortions(), 1);
-        return Work{[&machine] { return machine.readyPortions() == 2; }};
+        game.tap("sauce11");
+        EXPECT_EQ(machine.readyPortions(), 0);
+        return Work{[&machine] { return machine.readyPortions() > 0; }, timerOf(machine)};
     };
-    const auto coneMachine = [this] {
+    const auto coneMachine = [=, this] {
         auto& machine = station<yuantongji>("coneMachine");
         waitForOrder(0);
         game.untilTrue([&] { return !machine.isCanCreate; });
@@ -100,17 +106,17 @@ TEST_F(Stations, WorkForTheTimeOfTheirLevelAndHoldItsPortions) {
             }
         }
         EXPECT_EQ(machine.curNum, 0);
-        return Work{[&machine] { return machine.curNum > 0; }, [&machine] { return machine.curNum; }};
+        return Work{[&machine] { return machine.curNum > 0; }, timerOf(machine), [&machine] { return machine.curNum; }};
     };
-    const auto wine = [this] {
+    const auto wine = [=, this] {
         waitForOrder(0);
         Node& glass = make(0);
         const jiushuiDevice& machine = *glass.get<jiushui>().m_baseDevice;
         game.tap(glass);
         game.untilTrue([&] { return machine.isCanCreate; });
-        return Work{[&machine] { return !machine.isCanCreate; }};
+        return Work{[&machine] { return !machine.isCanCreate; }, timerOf(machine)};
     };
-    const auto miso = [this] {
+    const auto miso = [=, this] {
         waitForOrder(0);
         game.tap(make(0));
         // The bowls stand close, so the tap may take another than the one asked for.
@@ -121,7 +127,7 @@ TEST_F(Stations, WorkForTheTimeOfTheirLevelAndHoldItsPortions) {
             }
             return emptied;
         });
-        return Work{[emptied] { return emptied->isReady; }};
+        return Work{[emptied] { return emptied->isReady; }, timerOf(*emptied)};
     };
     struct Case {
         DeviceType appliance;
@@ -150,7 +156,13 @@ TEST_F(Stations, WorkForTheTimeOfTheirLevelAndHoldItsPortions) {
             SCOPED_TRACE(fmt::format("{} at level {}", row.name, upgrades));
             open({.level = level, .upgrades = upgrades, .orders = orders});
             const Work work = start();
-            EXPECT_NEAR(secondsUntil(work.done), row.time.at(upgrades - 1), fewFrames);
+            bool timed = false;
+            const auto done = [&] {
+                timed |= work.timer && work.timer->shown() && work.timer->canvasRect().size().x > 0;
+                return work.done();
+            };
+            EXPECT_NEAR(secondsUntil(done), row.time.at(upgrades - 1), fewFrames);
+            EXPECT_TRUE(timed) << "no timer showed the wait";
             if (work.held) {
                 EXPECT_EQ(work.held(), row.num.at(upgrades - 1));
             }

@@ -58,6 +58,11 @@ TEST(GuideLayout, MovesWhatWouldCoverTheHoleOrWhatTheWordsName) {
         {"a button under her", {Rect::around({-420, -250}, {90, 60})}, false, 0},
         // A panel across the middle leaves a strip too narrow for the wide bubble beside it.
         {"a panel across the middle", {Rect::around({0, 0}, {480, 576})}, true, 1},
+        // With buttons under both her places she comes in from her side.
+        {"a row of buttons at the foot",
+         {Rect::around({-400, -250}, {80, 80}), Rect::around({400, -250}, {80, 80})},
+         true,
+         0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -72,7 +77,7 @@ TEST(GuideLayout, MovesWhatWouldCoverTheHoleOrWhatTheWordsName) {
 
 TEST(GuideLayout, GivesUpWhenNothingIsClear) {
     EXPECT_FALSE(arrangeGuide(stage({Rect::around({0, 0}, {900, 576})})));
-    EXPECT_FALSE(arrangeGuide(stage({Rect::around({-400, -250}, {80, 80}), Rect::around({400, -250}, {80, 80})})));
+    EXPECT_FALSE(arrangeGuide(stage({Rect::around({0, -250}, {1024, 80})})));
 }
 
 }  // namespace

@@ -396,3 +396,21 @@ TEST_F(Lessons, TheKiwiSundaeGoesInTheBinOnlyWhenTheGuideAsks) {
 }
 
 }  // namespace
+
+TEST_F(Lessons, ATapOutsideTheHoleMakesTheFrameAndTheHandJumpAndDoesNothingElse) {
+    launchAtLevel(1);
+    profile().m_teachStep.at(upgrade).isFinsh = false;
+    game.open("map");
+    GuidView& guide = awaitGuide();
+    game.wait(2);
+    const Vec3 frame = guide.xuxian->scale(), hand = guide.mArrow->scale();
+    game.tap(game.node("hud/shop").canvasRect().center());
+    game.wait(0.1);
+    EXPECT_GT(guide.xuxian->scale().x, frame.x);
+    EXPECT_GT(guide.mArrow->scale().x, hand.x);
+    game.wait(1);
+    EXPECT_EQ(visibleGuide(), &guide);
+    EXPECT_EQ(guide.xuxian->scale(), frame);
+    EXPECT_EQ(guide.mArrow->scale(), hand);
+    EXPECT_EQ(director().m_teachNum, 0);
+}

@@ -67,6 +67,7 @@ void addSauceMachine(Node& kitchen, shicaiType sauce, float x, Node& plates) {
     machine.one = ui::rig(node, "one", {.rig = "kitchen/sauce_nozzle", .skin = id, .at = {-15, 0}}).rig();
     machine.two = ui::rig(node, "two", {.rig = "kitchen/sauce_nozzle", .skin = id, .at = {15, 0}}).rig();
     addPadlock(node, {0, 22}).hide();
+    machine.m_timer = addGauge(node, {26, 66});
     addWorkingSound(node, "loop_pour");
     node.onPress(machine, &guojiangjiDevice::clickDowns).onRelease(machine, &guojiangjiDevice::clickUps);
     node.onTap(machine, &guojiangjiDevice::clickDown);

@@ -6,7 +6,8 @@ namespace {
 
 // In the space of a seat, whose origin is the tip of the bubble's tail.
 constexpr float width = 130, margin = 10;
-constexpr float tailLength = 14, usualBottom = -36, ceiling = 148;
+// The ceiling leaves a clear gap under the status bar and its pause button, and three rows still stand on the counter.
+constexpr float tailLength = 14, usualBottom = -36, ceiling = 134;
 
 /// How the dishes of an order are stacked.
 struct Stacking {
@@ -16,9 +17,9 @@ struct Stacking {
     float padding;  ///< What the bubble is taller than its rows.
     Vec2 tickAt;
 };
-const Stacking plates{{94, 63}, 63, 0, 2 * margin, {26, -14}};
+const Stacking plates{{94, 63}, 58, 0, 2 * margin, {26, -14}};
 /// Sundaes are tall and told by their tops, so each reaches up beside the foot of the one above.
-const Stacking sundaes{{94, 82}, 57, 17, 39, {0, -20}};
+const Stacking sundaes{{94, 82}, 54, 17, 33, {0, -20}};
 
 /// Keeps a bubble as tall as the dishes in it. It grows upwards until it meets the status bar.
 class FitToDishes : public Component {

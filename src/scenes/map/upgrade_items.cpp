@@ -57,10 +57,11 @@ Node& addDetail(Node& page) {
     ui::image(picture, "ico", {.size = {140, 98}, .keepAspect = true});
     addStars(detail, {0, 20}, 28);
     ui::label(detail, "des", {.at = {0, -20}, .size = {284, 46}, .fontSize = 18, .ink = Ink::Heading});
-    addPrice(detail, {-72, -140});
-    ui::button(detail, "upgradeBut", {.key = key_shengji, .at = {70, -141}, .size = {148, 56}});
+    // Low enough that the guide's frame about the button leaves the figures above it in sight.
+    addPrice(detail, {-72, -148});
+    ui::button(detail, "upgradeBut", {.key = key_shengji, .at = {70, -149}, .size = {148, 56}});
     ui::label(detail, "upgradeBut2",
-              {.key = key_hasmax, .at = {0, -140}, .size = {280, 40}, .fontSize = 28, .ink = Ink::Gold});
+              {.key = key_hasmax, .at = {0, -148}, .size = {280, 40}, .fontSize = 28, .ink = Ink::Gold});
     return detail;
 }
 

@@ -20,38 +20,65 @@ constexpr int wardrobeLevel = bigMapView::wardrobeLevel;
 void addMapLessons(Node& map) {
     const int highest = profile().m_curGqNuM;
     const std::string window = "upgrades/body/", panel = "levelPanel/body/";
-    const Cue nextLevel{fmt::format("world/Content/gqPawn/{}", highest), Rect::around({0, 0}, {64, 64})};
     const std::string coneMachine = fmt::format("{}devices/grid/{}", window, int(DEVICE_YUANTONGJIQI));
-    // What the words speak of.
+    // What the words speak of. On the map that is also the row of buttons they teach, and in the upgrade window the
+    // restaurants it upgrades. A booster is told by its name under it.
     const Spot coins{"hud/currencies/jinbi"}, tabs[] = {{window + "foodTab"}, {window + "deviceTab"}};
+    std::vector<Spot> buttons;
+    for (const char* button : {"shop", "tasks", "achievements", "wardrobe", "freeDiamonds", "weeklyCard", "packs"}) {
+        buttons.push_back({fmt::format("hud/{}", button)});
+    }
+    std::vector<Spot> restaurants;
+    for (int restaurant = 1; restaurant <= restaurantCount; ++restaurant) {
+        restaurants.push_back({fmt::format("{}restaurant{}", window, restaurant)});
+    }
     const std::vector<Spot> stages{{panel + "content/star/1"}, {panel + "content/star/2"}, {panel + "content/star/3"}};
-    const std::vector<Spot> boosters{
-        {panel + "content/select/dj0"}, {panel + "content/select/dj1"}, {panel + "content/select/dj2"}};
+    std::vector<Spot> boosters;
+    for (const char* booster : {"dj0", "dj1", "dj2"}) {
+        const std::string disc = panel + "content/select/" + booster;
+        boosters.insert(boosters.end(), {{disc}, {disc + "/name"}});
+    }
     const Spot terms{panel + "content/limit"};
     const auto both = [](std::vector<Spot> some, const std::vector<Spot>& more) {
         some.insert(some.end(), more.begin(), more.end());
         return some;
     };
+    // "More cones in less time" are the figures over the upgrade button.
+    std::vector<Spot> figures;
+    for (const char* line : {"time", "num"}) {
+        for (const char* part : {"Text", "now", "next"}) {
+            figures.push_back({fmt::format("{}devices/detail/figures/gongnengMain/{}/{}", window, line, part)});
+        }
+    }
+    const Rect upgradeButton = Rect::around({0, 0}, {148, 32});
+    // The frames of the start button and of the boosters stop short of each other.
+    const Rect startButton = Rect::around({0, 0}, {246, 36}), boosterRow = Rect::around({0, -10}, {380, 92});
+    const Cue nextLevel{.path = fmt::format("world/Content/gqPawn/{}", highest),
+                        .area = Rect::around({0, 0}, {64, 64}),
+                        .names = buttons};
     const std::vector<Lesson> lessons{
         {lesson::upgrade,
          1,
          lastLevel,
-         {{.path = "hud/upgrade", .names = {coins}},
-          {.path = coneMachine, .waits = true, .names = {tabs[0], tabs[1]}},
-          {.path = window + "devices/detail/upgradeBut", .names = {{window + "devices/detail"}}},
-          {.path = window + "close", .names = {{coneMachine}}},
+         {{.path = "hud/upgrade", .names = both({coins, {nextLevel.path}}, buttons)},
+          {.path = coneMachine, .waits = true, .names = both({tabs[0], tabs[1]}, restaurants)},
+          {.path = window + "devices/detail/upgradeBut",
+           .area = upgradeButton,
+           .names = both(both({{window + "devices/detail"}}, figures), restaurants)},
+          {.path = window + "close", .names = both({{coneMachine}}, restaurants)},
           nextLevel,
-          {.path = panel + "start", .skips = true, .names = both(both(stages, boosters), {terms})}}},
-        {lesson::costumes, wardrobeLevel, wardrobeLevel, {{.path = "hud/wardrobe", .skips = true}}},
+          {.path = panel + "start",
+           .area = startButton,
+           .skips = true,
+           .names = both(both(stages, boosters), {terms})}}},
+        {lesson::costumes, wardrobeLevel, wardrobeLevel, {{.path = "hud/wardrobe", .skips = true, .names = buttons}}},
         {lesson::boosters,
          6,
          6,
-         {{.path = panel + "content/select",
-           .area = Rect::around({0, -14}, {380, 100}),
-           .names = both(stages, {terms, {panel + "start"}})}}},
-        {lesson::achievements, 7, lastLevel, {{"hud/achievements"}}},
-        {lesson::tasks, 9, lastLevel, {{"hud/tasks"}}},
-        {lesson::restaurant, 12, lastLevel, {{"hud/upgrade"}}},
+         {{.path = panel + "content/select", .area = boosterRow, .names = both(stages, {terms, {panel + "start"}})}}},
+        {lesson::achievements, 7, lastLevel, {{.path = "hud/achievements", .names = buttons}}},
+        {lesson::tasks, 9, lastLevel, {{.path = "hud/tasks", .names = buttons}}},
+        {lesson::restaurant, 12, lastLevel, {{.path = "hud/upgrade", .names = buttons}}},
     };
     stageLessons(map, lessons, highest);
 }

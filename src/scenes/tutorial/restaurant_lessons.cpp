@@ -54,6 +54,8 @@ std::vector<Lesson> restaurantLessons() {
     const Cue sundaes{readySundaes.path, readySundaes.area};
     const Cue cone = serve("coneMachine/place0"), dish = serve(firstPlace);
     const Cue steakTray = station("bin0"), steak = done("grill/slot1/food"), pot = done("stove/tang1");
+    // Framed whole, the stove would have its frame across the fish in front of it.
+    const Cue stoveAboveTheCatch{"kitchen", Rect::around({350, -106}, {310, 166})};
     const Cue cooker = station("riceCooker"), rice{.path = cooker.path, .waits = true, .ready = ready::atRest};
     const auto in = [](int level, int step, std::vector<Cue> cues) {
         return Lesson{step, level, level, std::move(cues)};
@@ -92,7 +94,7 @@ std::vector<Lesson> restaurantLessons() {
            {firstGuest, naming(steakTray, {grill}), onThePlate(steak), onThePlate(station("bin5")), toTheGuest(dish)}),
 
         in(40, lesson::seafood,
-           {naming(station("stove"), {fish}), naming(station("bin18"), {stove}), naming(station("stock24"), {stove}),
+           {naming(stoveAboveTheCatch, {fish}), naming(station("bin18"), {stove}), naming(station("stock24"), {stove}),
             onThePlate(pot), onThePlate(portion("stock24")), toTheGuest(dish), toTheGuest(station("juicer")),
             toTheGuest(serve("juiceTray/place0", true))}),
         in(41, lesson::carrot,

@@ -4,6 +4,7 @@
 
 #include "playtest/driver/driver.hpp"
 #include "tutorial/guide_overlay.hpp"
+#include "tutorial/highlight_mask.hpp"
 
 namespace {
 
@@ -63,6 +64,24 @@ void checkClear(const std::string& who, const Rect& rect, const std::vector<Kept
     }
 }
 
+/// How much of a thing the frame may cross, across and along, before it hides it.
+constexpr float crossable = 0.25f;
+
+/// The frame stands about the hole. It may cross the edge of what holds the target, but not hide much of anything
+/// else that the words speak of.
+void checkFrame(const GuidView& guide, const std::vector<Kept>& kept, std::vector<std::string>& faults) {
+    if (!guide.xuxian->shown() || !guide.mMaskPanel || !guide.mMaskPanel->mrectclip) return;
+    const Rect frame = guide.xuxian->canvasRect();
+    const Rect hole = guide.node().canvasTransform().bounds(guide.mMaskPanel->hole());
+    for (std::size_t i = 1; i < kept.size(); ++i) {
+        const auto& [what, where] = kept[i];
+        if (!shrunk(frame).overlaps(where) || within(shrunk(where), hole) || where.contains(hole.center())) continue;
+        const Vec2 hidden = frame.intersection(where).size() / where.size();
+        if (hidden.x >= crossable && hidden.y >= crossable)
+            faults.push_back(fmt::format("the frame {} is over {} {}", describe(frame), what, describe(where)));
+    }
+}
+
 void checkGuide(const GuidView& guide, std::vector<std::string>& faults) {
     const Rect screen = Rect::around({0, 0}, canvasSize);
     const Rect frame = guide.xuxian->canvasRect();
@@ -71,6 +90,7 @@ void checkGuide(const GuidView& guide, std::vector<std::string>& faults) {
     }
     checkNames(guide, faults);
     const std::vector<Kept> kept = keptClear(guide);
+    checkFrame(guide, kept, faults);
     if (guide.m_Role && guide.m_Role->shown() && guide.chefBody) {
         checkClear("the chef", guide.chefBody->canvasRect(), kept, faults);
     }

@@ -8,6 +8,7 @@
 #include "kitchen/rice_cooker.hpp"
 #include "level/level_controller.hpp"
 #include "playtest/commands/gallery/album.hpp"
+#include "playtest/commands/gallery/order_checks.hpp"
 #include "playtest/driver/profile_setup.hpp"
 
 namespace {
@@ -142,6 +143,7 @@ void showService(Album& album, int restaurant, int upgrades) {
     untilSeated(album.game, service.orders.size());
     cook(album, service);
     album.picture("busy", 1);
+    checkOrdersBelowStatusBar(album);
     album.tap({service.drink + "[0]"});
     album.film("serving", 1.2);
     if (service.bases.empty()) return;
