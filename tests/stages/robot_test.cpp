@@ -38,16 +38,45 @@ protected:
 
 TEST_F(Robot, KeepsToItsPace) {
     launchAtLevel(19);
-    // A wasted tap takes the time of a tap, so half of them wasted leaves half the taps that count.
     for (const Pace pace : {steadyPace, slowPace, casualPace, Pace{2.5f, 0.4f, 0.5f}}) {
         const std::vector<long long> taps = tapsInARush(pace);
         ASSERT_GT(taps.size(), 40u);
         // Binning takes a double tap, so only three taps together show the pace.
         for (std::size_t i = 3; i < taps.size(); ++i)
             EXPECT_GE(float(taps[i] - taps[i - 3]) / Driver::framesPerSecond, 2 / pace.tapsPerSecond);
-        EXPECT_LE(float(taps.size()) / (float(taps.back() - taps.front()) / Driver::framesPerSecond),
-                  pace.tapsPerSecond * (1 - pace.wasted));
     }
+    // A wasted tap takes the time of a tap, so with a share of all taps wasted, the taps that count come that much less
+    // often than with none. A tab that is open already shows nothing new when tapped again.
+    game.restart();
+    game.tapWhenReady("hud/upgrade");
+    game.tapWhenReady("upgrades/foodTab");
+    const auto secondsATap = [&](float wasted) {
+        Hand hand(game, {2.5f, 0.4f, wasted}, 7);
+        const long long start = game.framesPlayed();
+        constexpr int taps = 300;
+        for (int i = 0; i < taps; ++i) EXPECT_TRUE(hand.tap(game.node("upgrades/foodTab")));
+        hand.waitUntilFree();
+        return double(game.framesPlayed() - start) / Driver::framesPerSecond / taps;
+    };
+    const double unhurried = secondsATap(0);
+    for (const float wasted : {0.15f, 0.5f})
+        EXPECT_NEAR(secondsATap(wasted) * (1 - wasted) / unhurried, 1, 0.08) << wasted;
+}
+
+TEST(Paces, AreFoundByTheirNames) {
+    using Who = Trial::Who;
+    const CareerStep step{};
+    for (const auto& [who, pace] : {std::pair(Who::steady, steadyPace), std::pair(Who::casual, casualPace),
+                                    std::pair(Who::beginner, beginnerPace), std::pair(Who::slow, slowPace)}) {
+        const std::optional<Pace> played = Trial{&step, who}.player().pace;
+        ASSERT_TRUE(played) << nameOf(who);
+        EXPECT_EQ(std::tie(played->tapsPerSecond, played->reaction, played->wasted),
+                  std::tie(pace.tapsPerSecond, pace.reaction, pace.wasted))
+            << nameOf(who);
+        EXPECT_EQ(whoIs(nameOf(who)), who);
+    }
+    EXPECT_FALSE((Trial{&step, Who::idle}.player().pace));
+    EXPECT_EQ(whoIs("brisk"), Who::other);
 }
 
 TEST_F(Robot, TheSurveyFindsEachFigureThatIsMissed) {

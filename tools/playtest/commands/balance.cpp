@@ -85,7 +85,7 @@ void printWins(const std::string& who, const Wins& wins) {
 bool reportSeed(std::uint64_t seed, const Tables& data, const std::vector<Trial>& trials, const CampaignResult& tour) {
     fmt::print("seed {}: stages won of 60 in each restaurant, and of the 3 special levels\n", seed);
     fmt::print("  {:<16} {:>4} {:>4} {:>4} {:>4} {:>8} {:>5}\n", "", "1", "2", "3", "4", "special", "all");
-    for (const Who who : tabled) printWins(namedPaces[int(who)].name, winsOf(trials, who));
+    for (const Who who : tabled) printWins(nameOf(who), winsOf(trials, who));
     printWins("casual campaign", tour.won);
     bool holds = true;
     for (const Finding& finding : checkFigures(data, trials)) {

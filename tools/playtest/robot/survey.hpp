@@ -20,6 +20,11 @@ struct Trial {
     std::string name() const;
 };
 
+/// The name of a named pace, by which its figures are looked up in `namedPaces`. Empty for `other`.
+std::string nameOf(Trial::Who who);
+/// The named pace of that name, or `other`.
+Trial::Who whoIs(const std::string& name);
+
 /// One of the figures that the stages are balanced to, and what the trials showed.
 struct Finding {
     bool holds;
