@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "framework/data/game_data.hpp"
+#include "framework/profile/player_manager.hpp"
 #include "level/level_controller.hpp"
 #include "playtest/design/plan.hpp"
 #include "playtest/robot/campaign.hpp"
@@ -153,6 +154,55 @@ INSTANTIATE_TEST_SUITE_P(Losses, LosingRobot,
                          testing::Values(std::pair(GQCONDITION_NUM, GQLIMIT_NONE),
                                          std::pair(GQCONDITION_TIME, GQLIMIT_NONE),
                                          std::pair(GQCONDITION_NUM, GQLIMIT_SHENGQI)));
+
+/// What beats a stage, and the booster that a player who buys them buys for it.
+struct Beaten {
+    gqLimit limit;
+    gqStop rule;
+    daojuType booster;
+};
+
+class StuckRobot : public GameTest, public testing::WithParamInterface<Beaten> {};
+
+TEST_P(StuckRobot, BuysWithItsCoinsTheBoosterForWhatBeatItAndUsesIt) {
+    constexpr int hopeless = 3;  // 2-1
+    game.launch();
+    Tables& data = *GameData::instance;
+    for (int stage = hopeless; stage < int(data.levelData.size()); ++stage) {
+        data.levelData[stage].gqTargetNum = 9999;
+        std::tie(data.levelData[stage].fqLimit, data.levelData[stage].failedStop) =
+            std::pair(GetParam().limit, GetParam().rule);
+    }
+    for (auto& [row, customer] : data.levelCustomerData) {
+        if (customer.m_id >= hopeless && customer.m_id < firstSpecialLevel) customer.m_time = 1;
+    }
+    // The stage before pays for more than one booster, and nothing else is for sale.
+    constexpr int savings = 2500;
+    data.levelData[hopeless - 1].unlockReward[0] = savings;
+    for (auto* table : {&data.foodUpgrade, &data.deciveUpgrade}) {
+        for (auto& [id, item] : *table) item.speedMoneyOne.at(0) = item.speedMoneyTwo.at(0) = 1'000'000;
+    }
+    for (auto& [id, ladder] : data.chengjianData) std::ranges::fill(ladder.m_upgradeNeedMoney, 1'000'000);
+    std::ostringstream diary;
+    Campaign campaign(game, steadyPace, 1, diary, true);
+    campaign.play();
+    const Campaign::Tally& tally = campaign.tally();
+    const std::string name = djName::booster(GetParam().booster);
+    // Two losses, then a booster of the kind that the loss asks for, used in the third try; after it the stage is set
+    // aside, and nothing more is won that would bring the robot back.
+    EXPECT_THAT(diary.str(),
+                testing::ContainsRegex("lost 2-1 with [0-9]+ of 9999\nlost 2-1 with [0-9]+ of 9999\nbought " + name +
+                                       " with 1000 coins, for 2-1\n"));
+    EXPECT_THAT(tally.boostersBought, testing::ElementsAre(testing::Pair(GetParam().booster, 1)));
+    EXPECT_EQ(tally.coinsOnBoosters, 1000);
+    EXPECT_EQ(tally.boostersUsed.at(GetParam().booster), 1);
+    EXPECT_EQ(profile().owned(GetParam().booster), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boosters, StuckRobot,
+                         testing::Values(Beaten{GQCONDITION_NUM, GQLIMIT_NONE, DAOJU_ADDMAN},
+                                         Beaten{GQCONDITION_TIME, GQLIMIT_NONE, DAOJU_ADDTIME},
+                                         Beaten{GQCONDITION_NUM, GQLIMIT_SHENGQI, DAOJU_KUAISHU}));
 
 TEST(Workers, HandBackEveryResultInOrderOrFail) {
     EXPECT_THAT(inParallel(5, 2, [](std::size_t job) { return int(job * job); }), testing::ElementsAre(0, 1, 4, 9, 16));

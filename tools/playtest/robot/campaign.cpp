@@ -12,6 +12,7 @@
 #include "playtest/driver/guide_follower.hpp"
 #include "playtest/robot/career.hpp"
 #include "playtest/robot/cook.hpp"
+#include "shop/products.hpp"
 
 namespace {
 
@@ -56,10 +57,23 @@ bool isOpen(int stage) {
            profile().m_cantingLockStar.at(restaurant) >= starsNeeded;
 }
 
+/// What the fail panel offers for a loss: a booster against the stop rule that struck, or one that stretches the limit.
+int boosterAgainst(const guanqia& stage, bool stoppedByRule) {
+    if (!stoppedByRule) return stage.fqLimit == GQCONDITION_TIME ? DAOJU_ADDTIME : DAOJU_ADDMAN;
+    if (stage.failedStop == GQLIMIT_SHAOJIAO) return DAOJU_BUHU;
+    if (stage.failedStop == GQLIMIT_SHENGQI) return DAOJU_KUAISHU;  // guests are served sooner, so fewer grow angry
+    return DAOJU_NONE;                                              // nothing keeps a cook from binning
+}
+
 }  // namespace
 
-Campaign::Campaign(Driver& game, Pace pace, std::uint64_t seed, std::ostream& diary)
-    : game_(game), diary_(diary), whim_(~seed), hand_(game, pace, seed), navigator_(game, hand_) {}
+Campaign::Campaign(Driver& game, Pace pace, std::uint64_t seed, std::ostream& diary, bool buysBoosters)
+    : game_(game),
+      diary_(diary),
+      whim_(~seed),
+      hand_(game, pace, seed),
+      navigator_(game, hand_),
+      buysBoosters_(buysBoosters) {}
 
 void Campaign::play() {
     stages_ = allStages(tables());
@@ -102,14 +116,43 @@ bool Campaign::followLesson() {
 
 void Campaign::visitMap() {
     if (std::exchange(wantsBreak_, false)) return restart(whim_.real(0, hour));
-    if (buyUpgrade()) return;
+    if (buyBooster() || navigator_.closeShop() || buyUpgrade()) return;
     if (const std::optional<int> stage = nextStage(); !stage) {
         finished_ = true;
     } else if (profile().m_power < bigMapView::energyPerStage) {
         waitForEnergy();
     } else {
-        navigator_.start(*stage);
+        const std::optional<int> booster = boosterWanted(*stage);
+        navigator_.start(*stage,
+                         booster && *booster < preLevelBoosterCount ? std::vector{*booster} : std::vector<int>());
     }
+}
+
+/// For a player who buys boosters, what would help with a stage that has beaten it often enough.
+std::optional<int> Campaign::boosterWanted(int stage) {
+    const auto setback = setbacks_.find(stage);
+    if (!buysBoosters_ || setback == setbacks_.end() || setback->second.losses < lossesBeforeBoosters ||
+        setback->second.booster == DAOJU_NONE) {
+        return std::nullopt;
+    }
+    return setback->second.booster;
+}
+
+/// Buys one booster for the next stage, if it wants one that it has none of and has the coins.
+bool Campaign::buyBooster() {
+    const std::optional<int> stage = nextStage();
+    const std::optional<int> kind = stage ? boosterWanted(*stage) : std::nullopt;
+    if (!kind || profile().owned(*kind) > 0 || profile().m_curMoney < boosterPrice.amount) return false;
+    const int coins = profile().m_curMoney;
+    navigator_.buyBooster(*kind);
+    if (profile().owned(*kind) > 0) {
+        const int spent = coins - profile().m_curMoney;
+        ++tally_.boostersBought[*kind];
+        tally_.coinsOnBoosters += spent;
+        diary_ << fmt::format("bought {} with {} coins, for {}\n", djName::booster(*kind), spent,
+                              recordOf(tables(), *stage).name);
+    }
+    return true;
 }
 
 /// Buys what it can for the restaurants of the stages still to win, set aside or not, the earliest first.
@@ -148,19 +191,34 @@ bool Campaign::isWorthATry(int stage) {
 void Campaign::playStage() {
     const Ref<canting> level = canting::instance;
     const int stage = level->curLevelID;
+    const bool boosted = boosterWanted(stage).has_value();
+    for (int kind = 0; kind < preLevelBoosterCount; ++kind)
+        tally_.boostersUsed[kind] += profile().isBoosterActive(kind);
     Cook cook(game_, hand_);
-    while (!level->m_isGameOver) {
-        watchProgress();
-        if (!followLesson()) cook.work();
-    }
-    const std::string result = fmt::format("{} of {}", level->m_curTargetNum, level->m_gqTargetNum);
-    const bool byNextButton = whim_.chance(0.5f);
+    std::string result;
+    std::optional<bool> byNextButton;
+    bool stoppedByRule = false;
     while (level) {
         watchProgress();
-        if (!followLesson()) navigator_.leaveRestaurant(byNextButton);
+        if (followLesson()) continue;
+        if (!level->m_isGameOver) {
+            cook.work();
+            continue;
+        }
+        result = fmt::format("{} of {}", level->m_curTargetNum, level->m_gqTargetNum);
+        if (!byNextButton) byNextButton = whim_.chance(0.5f);
+        stoppedByRule |= game_.visible("stopRule");
+        const std::array<int, 2> reviving{profile().owned(DAOJU_ADDTIME), profile().owned(DAOJU_ADDMAN)};
+        if (boosted && navigator_.reviveWithBooster()) {
+            tally_.boostersUsed[DAOJU_ADDTIME] += reviving[0] - profile().owned(DAOJU_ADDTIME);
+            tally_.boostersUsed[DAOJU_ADDMAN] += reviving[1] - profile().owned(DAOJU_ADDMAN);
+            continue;
+        }
+        navigator_.leaveRestaurant(*byNextButton);
     }
     if (!isWon(stage)) diary_ << fmt::format("lost {} with {}\n", recordOf(tables(), stage).name, result);
     recordPlay(stage);
+    if (!isWon(stage)) setbacks_[stage].booster = boosterAgainst(recordOf(tables(), stage), stoppedByRule);
 }
 
 void Campaign::recordPlay(int stage) {
