@@ -67,8 +67,9 @@ TEST_F(Robot, KeepsToItsPace) {
 TEST(Paces, AreFoundByTheirNames) {
     using Who = Trial::Who;
     const CareerStep step{};
-    for (const auto& [who, pace] : {std::pair(Who::steady, steadyPace), std::pair(Who::casual, casualPace),
-                                    std::pair(Who::beginner, beginnerPace), std::pair(Who::slow, slowPace)}) {
+    for (const auto& [who, pace] :
+         {std::pair(Who::steady, steadyPace), std::pair(Who::casual, casualPace), std::pair(Who::middle, middlePace),
+          std::pair(Who::beginner, beginnerPace), std::pair(Who::slow, slowPace)}) {
         const std::optional<Pace> played = Trial{&step, who}.player().pace;
         ASSERT_TRUE(played) << nameOf(who);
         EXPECT_EQ(std::tie(played->tapsPerSecond, played->reaction, played->wasted),

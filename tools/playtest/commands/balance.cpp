@@ -17,7 +17,7 @@ namespace {
 using Who = Trial::Who;
 
 /// The paces of the table.
-constexpr Who tabled[] = {Who::steady, Who::casual, Who::beginner, Who::slow};
+constexpr Who tabled[] = {Who::steady, Who::casual, Who::middle, Who::beginner, Who::slow};
 constexpr int mainStages = restaurantCount * levelsPerRestaurant * stagesPerLevel;
 
 struct Arguments {

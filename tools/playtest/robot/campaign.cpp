@@ -21,6 +21,8 @@ constexpr double hour = 3600;
 constexpr double longestStall = 600;
 /// The chance, after a stage, that the game is closed for a little while.
 constexpr float breakChance = 0.04f;
+/// Boosters of a revive that a player who buys boosters holds for a stage.
+constexpr int revivesBought = 2;
 
 bool isWon(int stage) {
     if (isSpecialLevel(stage)) return profile().m_specialGq.at(stage).one != stageLocked;
@@ -116,9 +118,10 @@ bool Campaign::followLesson() {
 
 void Campaign::visitMap() {
     if (std::exchange(wantsBreak_, false)) return restart(whim_.real(0, hour));
-    if (buyBooster() || navigator_.closeShop() || buyUpgrade()) return;
+    if (buyBooster() || navigator_.closeShop() || buyUpgrade(savingsForBoosters())) return;
     if (const std::optional<int> stage = nextStage(); !stage) {
-        finished_ = true;
+        // With nothing left to try, savings are spent on the kitchen after all.
+        if (!buyUpgrade(0)) finished_ = true;
     } else if (profile().m_power < bigMapView::energyPerStage) {
         waitForEnergy();
     } else {
@@ -138,11 +141,22 @@ std::optional<int> Campaign::boosterWanted(int stage) {
     return setback->second.booster;
 }
 
-/// Buys one booster for the next stage, if it wants one that it has none of and has the coins.
+/// A player who has chosen to buy a booster for a stage keeps its price back from the kitchen until it is bought.
+int Campaign::savingsForBoosters() {
+    const auto saves = [this](int stage) {
+        const std::optional<int> kind = !isWon(stage) && isOpen(stage) ? boosterWanted(stage) : std::nullopt;
+        return kind && profile().owned(*kind) == 0;
+    };
+    return std::ranges::any_of(stages_, saves) ? boosterPrice.amount : 0;
+}
+
+/// Buys a booster for the next stage, if it wants one and has the coins: one to pick before the start, or up to two to
+/// revive with, one after the other.
 bool Campaign::buyBooster() {
     const std::optional<int> stage = nextStage();
     const std::optional<int> kind = stage ? boosterWanted(*stage) : std::nullopt;
-    if (!kind || profile().owned(*kind) > 0 || profile().m_curMoney < boosterPrice.amount) return false;
+    if (!kind || profile().m_curMoney < boosterPrice.amount) return false;
+    if (profile().owned(*kind) >= (*kind < preLevelBoosterCount ? 1 : revivesBought)) return false;
     const int coins = profile().m_curMoney;
     navigator_.buyBooster(*kind);
     if (profile().owned(*kind) > 0) {
@@ -155,13 +169,14 @@ bool Campaign::buyBooster() {
     return true;
 }
 
-/// Buys what it can for the restaurants of the stages still to win, set aside or not, the earliest first.
-bool Campaign::buyUpgrade() {
+/// Buys what it can, keeping so many coins, for the restaurants of the stages still to win, set aside or not, the
+/// earliest first.
+bool Campaign::buyUpgrade(int keep) {
     for (const int stage : stages_) {
         const RestaurantType restaurant = restaurantOfStage(stage);
         if (isWon(stage) || !isOpen(stage) || !profile().isRestaurantOpen(restaurant)) continue;
         const auto upgrade = nextUpgrade(tables(), profile(), restaurant);
-        if (!upgrade || upgrade->cost > profile().m_curMoney) continue;
+        if (!upgrade || upgrade->cost > profile().m_curMoney - keep) continue;
         navigator_.buy(*upgrade, restaurant);
         return true;
     }

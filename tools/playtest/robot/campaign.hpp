@@ -52,7 +52,8 @@ private:
 
     bool followLesson();
     void visitMap();
-    bool buyUpgrade();
+    bool buyUpgrade(int keep);
+    int savingsForBoosters();
     std::optional<int> boosterWanted(int stage);
     bool buyBooster();
     void useBoosters(int stage);

@@ -17,8 +17,8 @@ struct Pace {
     float wasted = 0;  ///< The share of all taps that do nothing: a hesitation, or a tap that lands on nothing.
 };
 
-inline constexpr Pace steadyPace{2.5f, 0.4f}, casualPace{1.5f, 0.8f, 0.1f}, beginnerPace{1.0f, 1.0f, 0.15f},
-    slowPace{0.8f, 0.4f};
+inline constexpr Pace steadyPace{2.5f, 0.4f}, casualPace{1.5f, 0.8f, 0.1f}, middlePace{1.25f, 0.9f, 0.12f},
+    beginnerPace{1.0f, 1.0f, 0.15f}, slowPace{0.8f, 0.4f};
 
 /// A pace by the name that the commands take it by. Idle, who never taps, has none.
 struct NamedPace {
@@ -26,7 +26,8 @@ struct NamedPace {
     std::optional<Pace> pace;
 };
 inline constexpr NamedPace namedPaces[] = {
-    {"steady", steadyPace}, {"casual", casualPace}, {"beginner", beginnerPace}, {"slow", slowPace}, {"idle", {}},
+    {"steady", steadyPace}, {"casual", casualPace}, {"middle", middlePace}, {"beginner", beginnerPace},
+    {"slow", slowPace},     {"idle", {}},
 };
 /// Throws std::out_of_range for a name that is not in the list.
 std::optional<Pace> paceNamed(const std::string& name);

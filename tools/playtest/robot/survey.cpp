@@ -167,6 +167,7 @@ std::string nameOf(Who who) {
     switch (who) {
         case Who::steady: return "steady";
         case Who::casual: return "casual";
+    case Who::middle: return "middle";
         case Who::beginner: return "beginner";
         case Who::slow: return "slow";
         case Who::idle: return "idle";
@@ -176,7 +177,7 @@ std::string nameOf(Who who) {
 }
 
 Who whoIs(const std::string& name) {
-    for (const Who who : {Who::steady, Who::casual, Who::beginner, Who::slow, Who::idle}) {
+    for (const Who who : {Who::steady, Who::casual, Who::middle, Who::beginner, Who::slow, Who::idle}) {
         if (nameOf(who) == name) return who;
     }
     return Who::other;

@@ -8,7 +8,7 @@
 /// One row of `playtest stages`.
 struct Trial {
     /// The named paces, and any other that was asked for.
-    enum class Who { steady, casual, beginner, slow, idle, other };
+    enum class Who { steady, casual, middle, beginner, slow, idle, other };
 
     const CareerStep* step;
     Who who;
