@@ -139,7 +139,8 @@ bool isFair(const StagePlan& plan, const Runs& runs) {
     const bool opensLevel = !plan.record.isSpecial && plan.stage % stagesPerLevel == 0;
     const auto isCalm = [&](const Outcome& run) { return !calm || run.angry == 0; };
     const bool beginners = isForBeginners(plan);
-    return std::ranges::none_of(runs.casual, isStopped) && (!beginners || std::ranges::none_of(runs.beginner, isStopped)) &&
+    return std::ranges::none_of(runs.casual, isStopped) &&
+           (!beginners || std::ranges::none_of(runs.beginner, isStopped)) &&
            (!opensLevel || std::ranges::none_of(runs.middle, isStopped)) && std::ranges::all_of(runs.beginner, isCalm);
 }
 

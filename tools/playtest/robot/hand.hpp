@@ -26,8 +26,8 @@ struct NamedPace {
     std::optional<Pace> pace;
 };
 inline constexpr NamedPace namedPaces[] = {
-    {"steady", steadyPace}, {"casual", casualPace}, {"middle", middlePace}, {"beginner", beginnerPace},
-    {"slow", slowPace},     {"idle", {}},
+    {"steady", steadyPace},     {"casual", casualPace}, {"middle", middlePace},
+    {"beginner", beginnerPace}, {"slow", slowPace},     {"idle", {}},
 };
 /// Throws std::out_of_range for a name that is not in the list.
 std::optional<Pace> paceNamed(const std::string& name);

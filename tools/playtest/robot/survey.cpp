@@ -167,7 +167,7 @@ std::string nameOf(Who who) {
     switch (who) {
         case Who::steady: return "steady";
         case Who::casual: return "casual";
-    case Who::middle: return "middle";
+        case Who::middle: return "middle";
         case Who::beginner: return "beginner";
         case Who::slow: return "slow";
         case Who::idle: return "idle";
