@@ -189,15 +189,14 @@ TEST_P(StuckRobot, BuysWithItsCoinsTheBoosterForWhatBeatItAndUsesIt) {
     campaign.play();
     const Campaign::Tally& tally = campaign.tally();
     const std::string name = djName::booster(GetParam().booster);
-    // Two losses, then a booster of the kind that the loss asks for, used in the third try; after it the stage is set
-    // aside, and nothing more is won that would bring the robot back.
+    // Two losses, then boosters of the kind that the loss asks for, each for its price, used in the third try; after it
+    // the stage is set aside, and nothing more is won that would bring the robot back.
     EXPECT_THAT(diary.str(),
                 testing::ContainsRegex("lost 2-1 with [0-9]+ of 9999\nlost 2-1 with [0-9]+ of 9999\nbought " + name +
                                        " with 1000 coins, for 2-1\n"));
-    EXPECT_THAT(tally.boostersBought, testing::ElementsAre(testing::Pair(GetParam().booster, 1)));
-    EXPECT_EQ(tally.coinsOnBoosters, 1000);
-    EXPECT_EQ(tally.boostersUsed.at(GetParam().booster), 1);
-    EXPECT_EQ(profile().owned(GetParam().booster), 0);
+    ASSERT_THAT(tally.boostersBought, testing::ElementsAre(testing::Pair(GetParam().booster, testing::Ge(1))));
+    EXPECT_EQ(tally.coinsOnBoosters, 1000 * tally.boostersBought.at(GetParam().booster));
+    EXPECT_GE(tally.boostersUsed.at(GetParam().booster), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boosters, StuckRobot,

@@ -159,8 +159,8 @@ bool Campaign::buyBooster() {
     if (profile().owned(*kind) >= (*kind < preLevelBoosterCount ? 1 : revivesBought)) return false;
     const int coins = profile().m_curMoney;
     navigator_.buyBooster(*kind);
-    if (profile().owned(*kind) > 0) {
-        const int spent = coins - profile().m_curMoney;
+    // A gift that a popup on the way gave is no purchase.
+    if (const int spent = coins - profile().m_curMoney; spent > 0) {
         ++tally_.boostersBought[*kind];
         tally_.coinsOnBoosters += spent;
         diary_ << fmt::format("bought {} with {} coins, for {}\n", djName::booster(*kind), spent,
