@@ -72,6 +72,12 @@ struct Runs {
     std::span<const Outcome> steady, casual, middle, beginner;
 };
 
+/// Whether a main stage is in one of its restaurant's last levels, which need both pace and upgrades.
+bool isHard(const StagePlan& plan) {
+    const int level = mainLevelOf(plan.stage);
+    return !plan.record.isSpecial && level >= firstLevelOf(restaurantOfStage(plan.stage) + 1) - figures::hardLevels;
+}
+
 bool isForBeginners(const StagePlan& plan) {
     return !plan.record.isSpecial && mainLevelOf(plan.stage) < figures::beginnerLevels;
 }
@@ -115,8 +121,10 @@ int goalFor(const StagePlan& plan, const Runs& runs) {
     // A beginner wins the first levels, and is a little short of the goals after them, more so as the restaurant goes
     // on: short by what a booster can make up. A level's first stage, which opens the next level, stays within reach.
     const bool opensLevel = !plan.record.isSpecial && plan.stage % stagesPerLevel == 0;
+    const float openingShare =
+        isHard(plan) ? figures::hardLevelOpeningBeginnerShare : figures::levelOpeningBeginnerShare;
     const float beginnerShare = std::min(std::lerp(figures::firstBeginnerShare, figures::lastBeginnerShare, progress),
-                                         opensLevel ? figures::levelOpeningBeginnerShare : 2.0f);
+                                         opensLevel ? openingShare : 2.0f);
     if (isForBeginners(plan)) return std::min(goal, goalWithin(plan, runs.beginner, 1));
     const std::vector<Outcome> finished = finishedRuns(runs.beginner);
     if (finished.empty()) return goal;
