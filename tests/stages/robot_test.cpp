@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "framework/data/game_data.hpp"
+#include "framework/profile/player_manager.hpp"
 #include "level/level_controller.hpp"
 #include "playtest/design/plan.hpp"
 #include "playtest/robot/campaign.hpp"
@@ -38,16 +39,46 @@ protected:
 
 TEST_F(Robot, KeepsToItsPace) {
     launchAtLevel(19);
-    // A wasted tap takes the time of a tap, so half of them wasted leaves half the taps that count.
     for (const Pace pace : {steadyPace, slowPace, casualPace, Pace{2.5f, 0.4f, 0.5f}}) {
         const std::vector<long long> taps = tapsInARush(pace);
         ASSERT_GT(taps.size(), 40u);
         // Binning takes a double tap, so only three taps together show the pace.
         for (std::size_t i = 3; i < taps.size(); ++i)
             EXPECT_GE(float(taps[i] - taps[i - 3]) / Driver::framesPerSecond, 2 / pace.tapsPerSecond);
-        EXPECT_LE(float(taps.size()) / (float(taps.back() - taps.front()) / Driver::framesPerSecond),
-                  pace.tapsPerSecond * (1 - pace.wasted));
     }
+    // A wasted tap takes the time of a tap, so with a share of all taps wasted, the taps that count come that much less
+    // often than with none. A tab that is open already shows nothing new when tapped again.
+    game.restart();
+    game.tapWhenReady("hud/upgrade");
+    game.tapWhenReady("upgrades/foodTab");
+    const auto secondsATap = [&](float wasted) {
+        Hand hand(game, {2.5f, 0.4f, wasted}, 7);
+        const long long start = game.framesPlayed();
+        constexpr int taps = 300;
+        for (int i = 0; i < taps; ++i) EXPECT_TRUE(hand.tap(game.node("upgrades/foodTab")));
+        hand.waitUntilFree();
+        return double(game.framesPlayed() - start) / Driver::framesPerSecond / taps;
+    };
+    const double unhurried = secondsATap(0);
+    for (const float wasted : {0.15f, 0.5f})
+        EXPECT_NEAR(secondsATap(wasted) * (1 - wasted) / unhurried, 1, 0.08) << wasted;
+}
+
+TEST(Paces, AreFoundByTheirNames) {
+    using Who = Trial::Who;
+    const CareerStep step{};
+    for (const auto& [who, pace] :
+         {std::pair(Who::steady, steadyPace), std::pair(Who::casual, casualPace), std::pair(Who::middle, middlePace),
+          std::pair(Who::beginner, beginnerPace), std::pair(Who::slow, slowPace)}) {
+        const std::optional<Pace> played = Trial{&step, who}.player().pace;
+        ASSERT_TRUE(played) << nameOf(who);
+        EXPECT_EQ(std::tie(played->tapsPerSecond, played->reaction, played->wasted),
+                  std::tie(pace.tapsPerSecond, pace.reaction, pace.wasted))
+            << nameOf(who);
+        EXPECT_EQ(whoIs(nameOf(who)), who);
+    }
+    EXPECT_FALSE((Trial{&step, Who::idle}.player().pace));
+    EXPECT_EQ(whoIs("brisk"), Who::other);
 }
 
 TEST_F(Robot, TheSurveyFindsEachFigureThatIsMissed) {
@@ -124,6 +155,54 @@ INSTANTIATE_TEST_SUITE_P(Losses, LosingRobot,
                          testing::Values(std::pair(GQCONDITION_NUM, GQLIMIT_NONE),
                                          std::pair(GQCONDITION_TIME, GQLIMIT_NONE),
                                          std::pair(GQCONDITION_NUM, GQLIMIT_SHENGQI)));
+
+/// What beats a stage, and the booster that a player who buys them buys for it.
+struct Beaten {
+    gqLimit limit;
+    gqStop rule;
+    daojuType booster;
+};
+
+class StuckRobot : public GameTest, public testing::WithParamInterface<Beaten> {};
+
+TEST_P(StuckRobot, BuysWithItsCoinsTheBoosterForWhatBeatItAndUsesIt) {
+    constexpr int hopeless = 3;  // 2-1
+    game.launch();
+    Tables& data = *GameData::instance;
+    for (int stage = hopeless; stage < int(data.levelData.size()); ++stage) {
+        data.levelData[stage].gqTargetNum = 9999;
+        std::tie(data.levelData[stage].fqLimit, data.levelData[stage].failedStop) =
+            std::pair(GetParam().limit, GetParam().rule);
+    }
+    for (auto& [row, customer] : data.levelCustomerData) {
+        if (customer.m_id >= hopeless && customer.m_id < firstSpecialLevel) customer.m_time = 1;
+    }
+    // The stage before pays for more than one booster, and nothing else is for sale.
+    constexpr int savings = 2500;
+    data.levelData[hopeless - 1].unlockReward[0] = savings;
+    for (auto* table : {&data.foodUpgrade, &data.deciveUpgrade}) {
+        for (auto& [id, item] : *table) item.speedMoneyOne.at(0) = item.speedMoneyTwo.at(0) = 1'000'000;
+    }
+    for (auto& [id, ladder] : data.chengjianData) std::ranges::fill(ladder.m_upgradeNeedMoney, 1'000'000);
+    std::ostringstream diary;
+    Campaign campaign(game, steadyPace, 1, diary, true);
+    campaign.play();
+    const Campaign::Tally& tally = campaign.tally();
+    const std::string name = djName::booster(GetParam().booster);
+    // Two losses, then boosters of the kind that the loss asks for, each for its price, used in the third try; after it
+    // the stage is set aside, and nothing more is won that would bring the robot back.
+    EXPECT_THAT(diary.str(),
+                testing::ContainsRegex("lost 2-1 with [0-9]+ of 9999\nlost 2-1 with [0-9]+ of 9999\nbought " + name +
+                                       " with 1000 coins, for 2-1\n"));
+    ASSERT_THAT(tally.boostersBought, testing::ElementsAre(testing::Pair(GetParam().booster, testing::Ge(1))));
+    EXPECT_EQ(tally.coinsOnBoosters, 1000 * tally.boostersBought.at(GetParam().booster));
+    EXPECT_GE(tally.boostersUsed.at(GetParam().booster), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boosters, StuckRobot,
+                         testing::Values(Beaten{GQCONDITION_NUM, GQLIMIT_NONE, DAOJU_ADDMAN},
+                                         Beaten{GQCONDITION_TIME, GQLIMIT_NONE, DAOJU_ADDTIME},
+                                         Beaten{GQCONDITION_NUM, GQLIMIT_SHENGQI, DAOJU_KUAISHU}));
 
 TEST(Workers, HandBackEveryResultInOrderOrFail) {
     EXPECT_THAT(inParallel(5, 2, [](std::size_t job) { return int(job * job); }), testing::ElementsAre(0, 1, 4, 9, 16));

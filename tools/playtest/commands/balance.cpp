@@ -1,9 +1,11 @@
-// The balance on several seeds at once: every stage at each named pace, the checks of `stages`, and a campaign at the
-// casual pace. It takes some minutes, so CI plays one seed of it by `stages` and `campaign`.
+// The balance on several seeds at once: every stage at each named pace, the checks of `stages`, a campaign at the
+// casual pace, and campaigns at the middle pace with and without boosters bought with coins. It takes a few minutes,
+// so CI plays one seed of it.
 
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <span>
 #include <sstream>
 
 #include "playtest/commands/commands.hpp"
@@ -17,7 +19,7 @@ namespace {
 using Who = Trial::Who;
 
 /// The paces of the table.
-constexpr Who tabled[] = {Who::steady, Who::casual, Who::beginner, Who::slow};
+constexpr Who tabled[] = {Who::steady, Who::casual, Who::middle, Who::beginner, Who::slow};
 constexpr int mainStages = restaurantCount * levelsPerRestaurant * stagesPerLevel;
 
 struct Arguments {
@@ -28,7 +30,19 @@ struct Arguments {
 /// Stages won, by restaurant from the first and then the special levels.
 using Wins = std::array<int, restaurantCount + 1>;
 
-/// What the casual campaign came to, in a form that a process can hand back.
+/// The campaigns of each seed.
+struct Tour {
+    const char* name;
+    Pace pace;
+    bool boosters;
+};
+constexpr Tour tours[] = {
+    {"casual campaign", casualPace, false},
+    {"middle campaign", middlePace, false},
+    {"middle, boosters", middlePace, true},
+};
+
+/// What a campaign came to, in a form that a process can hand back.
 struct CampaignResult {
     bool finished = false;  ///< Without an error, a purchase or a video.
     int restaurantsOpen = 0;
@@ -57,11 +71,11 @@ Wins winsOf(const std::vector<Trial>& trials, Who who) {
     return wins;
 }
 
-CampaignResult playCampaign(const DriverOptions& options) {
+CampaignResult playCampaign(const DriverOptions& options, const Tour& tour) {
     Driver game(options);
     game.launch();
     std::ostringstream diary;
-    Campaign campaign(game, casualPace, options.seed, diary);
+    Campaign campaign(game, tour.pace, options.seed, diary, tour.boosters);
     CampaignResult result;
     try {
         campaign.play();
@@ -81,23 +95,33 @@ void printWins(const std::string& who, const Wins& wins) {
     fmt::print("  {:<16} {:>4} {:>4} {:>4} {:>4} {:>8} {:>5}\n", who, wins[0], wins[1], wins[2], wins[3], wins[4], all);
 }
 
+/// Whether a campaign did what its pace must: casual opens every restaurant and wins nearly every stage, and the
+/// middle pace opens every restaurant, with boosters or without.
+bool checkTour(const Tour& tour, const CampaignResult& result) {
+    const int mainWon = result.won[0] + result.won[1] + result.won[2] + result.won[3];
+    const bool casual = tour.pace.tapsPerSecond == casualPace.tapsPerSecond;
+    if (result.finished && result.restaurantsOpen == restaurantCount &&
+        (!casual || mainWon >= figures::casualCampaignWins)) {
+        return true;
+    }
+    fmt::print("  FAIL  the {} opened {} restaurants and won {} of {} stages{}\n", tour.name, result.restaurantsOpen,
+               mainWon, mainStages, result.finished ? "" : ", and did not end well");
+    return false;
+}
+
 /// Prints the seed's table and its failed findings, and gives whether all held.
-bool reportSeed(std::uint64_t seed, const Tables& data, const std::vector<Trial>& trials, const CampaignResult& tour) {
+bool reportSeed(std::uint64_t seed, const Tables& data, const std::vector<Trial>& trials,
+                std::span<const CampaignResult> results) {
     fmt::print("seed {}: stages won of 60 in each restaurant, and of the 3 special levels\n", seed);
     fmt::print("  {:<16} {:>4} {:>4} {:>4} {:>4} {:>8} {:>5}\n", "", "1", "2", "3", "4", "special", "all");
-    for (const Who who : tabled) printWins(namedPaces[int(who)].name, winsOf(trials, who));
-    printWins("casual campaign", tour.won);
+    for (const Who who : tabled) printWins(nameOf(who), winsOf(trials, who));
+    for (std::size_t i = 0; i < std::size(tours); ++i) printWins(tours[i].name, results[i].won);
     bool holds = true;
     for (const Finding& finding : checkFigures(data, trials)) {
         holds &= finding.holds;
         if (!finding.holds) fmt::print("  FAIL  {}\n", finding.text);
     }
-    const int mainWon = tour.won[0] + tour.won[1] + tour.won[2] + tour.won[3];
-    if (!tour.finished || tour.restaurantsOpen < restaurantCount || mainWon < figures::casualCampaignWins) {
-        fmt::print("  FAIL  the casual campaign opened {} restaurants and won {} of {} stages{}\n",
-                   tour.restaurantsOpen, mainWon, mainStages, tour.finished ? "" : ", and did not end well");
-        holds = false;
-    }
+    for (std::size_t i = 0; i < std::size(tours); ++i) holds &= checkTour(tours[i], results[i]);
     return holds;
 }
 
@@ -106,17 +130,18 @@ int run(const PlaytestFlags& flags, const Arguments& given) {
     const std::vector<CareerStep> career = planCareer(data);
     DriverOptions options = flags.driver;
     options.launch.dataFolder.clear();
-    const auto campaigns = inParallel(given.seeds.size(), given.processes, [&](std::size_t job) {
+    constexpr std::size_t perSeed = std::size(tours);
+    const auto campaigns = inParallel(given.seeds.size() * perSeed, given.processes, [&](std::size_t job) {
         DriverOptions each = options;
-        each.seed = given.seeds[job];
-        return playCampaign(each);
+        each.seed = given.seeds[job / perSeed];
+        return playCampaign(each, tours[job % perSeed]);
     });
     bool holds = true;
     for (std::size_t i = 0; i < given.seeds.size(); ++i) {
         options.seed = given.seeds[i];
         std::vector<Trial> trials = everyTrial(career);
         playTrials(options, data, trials, given.processes);
-        holds &= reportSeed(options.seed, data, trials, campaigns[i]);
+        holds &= reportSeed(options.seed, data, trials, std::span(campaigns).subspan(i * perSeed, perSeed));
     }
     fmt::print("{}\n", holds ? "every figure holds on every seed" : "some figures fail");
     return holds ? 0 : 1;

@@ -27,6 +27,15 @@ void printTally(const Campaign::Tally& tally, const Driver& game) {
                    levelsPerRestaurant * stagesPerLevel, restaurant > tally.restaurantsOpen ? ", never opened" : "");
     }
     fmt::print("special levels: won {} of {}\n", tally.specialsWon, tally.stages - mainStages);
+    if (tally.boostersBought.empty()) return;
+    int bought = 0;
+    std::string kinds;
+    for (const auto& [kind, count] : tally.boostersBought) {
+        bought += count;
+        kinds += fmt::format("{}{} {} (used {})", kinds.empty() ? "" : ", ", count, djName::booster(kind),
+                             tally.boostersUsed.contains(kind) ? tally.boostersUsed.at(kind) : 0);
+    }
+    fmt::print("bought {} boosters with {} coins: {}\n", bought, tally.coinsOnBoosters, kinds);
 }
 
 /// What the named paces must achieve. Any other pace is only reported.
@@ -41,13 +50,13 @@ void checkFigures(const PaceChoice& pace, const Campaign::Tally& tally) {
     }
 }
 
-int play(const PlaytestFlags& flags, const PaceChoice& pace, const std::string& picture) {
+int play(const PlaytestFlags& flags, const PaceChoice& pace, const std::string& picture, bool boosters) {
     if (!flags.driver.launch.dataFolder.empty())
         throw DriverError("a campaign makes a data folder of its own: leave out --data-dir");
     if (!pace.pace()) throw DriverError("a campaign needs a pace that taps");
     Driver game(flags.driver);
     game.launch();
-    Campaign campaign(game, *pace.pace(), flags.driver.seed, std::cout);
+    Campaign campaign(game, *pace.pace(), flags.driver.seed, std::cout, boosters);
     int exitCode = 0;
     try {
         campaign.play();
@@ -67,10 +76,14 @@ Command addCampaignCommand(CLI::App& program) {
     struct Arguments {
         std::string picture;
         PaceChoice pace{.name = "steady"};
+        bool boosters = false;
     };
     const auto given = std::make_shared<Arguments>();
     CLI::App* command = program.add_subcommand("campaign", "Let the robot play a new profile to the end of the game");
     command->add_option("--shot", given->picture, "Save a picture of the screen where it ends")->type_name("FILE");
     addPaceFlags(*command, given->pace, "The pace of play")->capture_default_str();
-    return {command, [given](const PlaytestFlags& flags) { return play(flags, given->pace, given->picture); }};
+    command->add_flag("--boosters", given->boosters,
+                      "After two losses of a stage, buy with coins the booster for what beat it, and use it");
+    return {command,
+            [given](const PlaytestFlags& flags) { return play(flags, given->pace, given->picture, given->boosters); }};
 }

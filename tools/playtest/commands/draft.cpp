@@ -16,8 +16,8 @@ Command addDraftCommand(CLI::App& program) {
     CLI::App* command = program.add_subcommand("draft", "Write the level and customer tables from the design plan");
     command->add_option("--plan", given->plan, "The plan")->capture_default_str();
     command->add_option("--out", given->folder, "Where the tables go")->capture_default_str();
-    command->add_option("--runs", given->draft.runs, "Runs of each stage")
-        ->check(CLI::PositiveNumber)
+    command->add_option("--runs", given->draft.runs, "Runs of each stage at each pace; a goal passes over the worst")
+        ->check(CLI::Range(2, 64))
         ->capture_default_str();
     command->add_option("--jobs", given->draft.processes, "Processes (default: one a core)")
         ->check(CLI::PositiveNumber);

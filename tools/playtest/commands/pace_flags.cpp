@@ -22,7 +22,8 @@ CLI::Option* addPaceFlags(CLI::App& command, PaceChoice& choice, const std::stri
     command.add_option("--reaction", choice.reaction, "Seconds to notice something new, in place of the pace's")
         ->check(CLI::Range(0.0f, 5.0f));
     command
-        .add_option("--wasted", choice.wasted, "The share of taps that do nothing, such as 0.1, in place of the pace's")
+        .add_option("--wasted", choice.wasted,
+                    "The share of all taps that do nothing, such as 0.1, in place of the pace's")
         ->check(CLI::Range(0.0f, 0.9f));
     return pace;
 }

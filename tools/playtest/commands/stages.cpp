@@ -36,8 +36,7 @@ std::vector<CareerStep> chosenSteps(const Tables& data, const Arguments& given) 
 /// The trials of one pace, which is a named one unless some of its figures were changed.
 Trial trialOf(const CareerStep& step, const Arguments& given) {
     const std::string name = given.pace.name.empty() ? "steady" : given.pace.name;
-    const auto named = std::ranges::find(namedPaces, name, &NamedPace::name);
-    Trial trial{&step, Who(named - std::begin(namedPaces)), !given.noUpgrades};
+    Trial trial{&step, whoIs(name), !given.noUpgrades};
     if (given.pace.isChanged()) {
         trial.who = Who::other;
         trial.otherPace = *given.pace.pace();

@@ -21,12 +21,14 @@ constexpr float patienceToSpare = 0.12f, patienceToSpareUnderRule = 0.3f;
 constexpr float likedShare = 0.9f;
 constexpr float secondsToSpare = 12;
 constexpr int coinStep = 5;
-/// A goal stays this far below the robot's worst run.
-constexpr float worstRunShare = 0.92f;
+/// A goal stays this far below the robot's second worst run, so that one bad run cannot lower it.
+constexpr float poorRunShare = 0.92f;
 /// The draft plays seeds of its own, from this one on, so that the checks can play others.
 constexpr std::uint64_t draftSeed = 9001;
-/// Steady proves that a stage can be kept up with, casual sets its goal, and beginners check the first levels.
-constexpr const Pace* draftPaces[] = {&steadyPace, &casualPace, &beginnerPace};
+/// Steady proves that a stage can be kept up with, casual sets its goal, and the middle and beginner paces keep it
+/// within reach of slower players.
+constexpr const Pace* draftPaces[] = {&steadyPace, &casualPace, &middlePace, &beginnerPace};
+enum { steadyRuns, casualRuns, middleRuns, beginnerRuns };
 
 /// A stage on its way into the tables.
 struct Draft {
@@ -65,48 +67,96 @@ bool keepsUp(const guanqia& record, const Outcome& run) {
     return !run.stopped && liked && run.leastPatience >= least && run.seconds <= figures::longestStage - secondsToSpare;
 }
 
-/// The runs of one stage, by pace. Beginners play only the first levels.
+/// The runs of one stage, by pace.
 struct Runs {
-    std::span<const Outcome> steady, casual, beginner;
+    std::span<const Outcome> steady, casual, middle, beginner;
 };
+
+/// Whether a main stage is in one of its restaurant's last levels, which need both pace and upgrades.
+bool isHard(const StagePlan& plan) {
+    const int level = mainLevelOf(plan.stage);
+    return !plan.record.isSpecial && level >= firstLevelOf(restaurantOfStage(plan.stage) + 1) - figures::hardLevels;
+}
 
 bool isForBeginners(const StagePlan& plan) {
     return !plan.record.isSpecial && mainLevelOf(plan.stage) < figures::beginnerLevels;
 }
 
-/// A share of the mean, below the worst run by a margin.
-int goalFrom(const StagePlan& plan, std::span<const Outcome> runs, float share) {
-    float mean = 0;
-    for (const Outcome& run : runs) mean += float(run.result) / float(runs.size());
-    const int worst = std::ranges::min(runs, {}, &Outcome::result).result;
-    const int goal = std::min(int(std::lround(share * mean)), int(worstRunShare * float(worst)));
-    return plan.record.gqTarget[0] == GQTARGET_COIN ? goal : std::min(goal, worst - figures::slips);
+/// The results of some runs, the worst first.
+std::vector<int> sortedResults(std::span<const Outcome> runs) {
+    std::vector<int> results;
+    for (const Outcome& run : runs) results.push_back(run.result);
+    std::ranges::sort(results);
+    return results;
+}
+
+float median(const std::vector<int>& sorted) {
+    const std::size_t half = sorted.size() / 2;
+    return sorted.size() % 2 ? float(sorted[half]) : float(sorted[half - 1] + sorted[half]) / 2;
+}
+
+/// A share of the median, below the second worst run by a margin, so that the pace nearly always reaches it.
+int goalWithin(const StagePlan& plan, std::span<const Outcome> runs, float share) {
+    const std::vector<int> results = sortedResults(runs);
+    const int poor = results.at(std::min<std::size_t>(1, results.size() - 1));
+    const int goal = std::min(int(std::lround(share * median(results))), int(poorRunShare * float(poor)));
+    return plan.record.gqTarget[0] == GQTARGET_COIN ? goal : std::min(goal, poor - figures::slips);
+}
+
+/// The runs that the stop rule did not end, if they are most of them; none if they are not.
+std::vector<Outcome> finishedRuns(std::span<const Outcome> runs) {
+    std::vector<Outcome> finished;
+    std::ranges::copy_if(runs, std::back_inserter(finished), [](const Outcome& run) { return !run.stopped; });
+    if (2 * finished.size() < runs.size()) finished.clear();
+    return finished;
 }
 
 int goalFor(const StagePlan& plan, const Runs& runs) {
     // Special levels are as demanding as the second half of a restaurant.
     const float progress = plan.record.isSpecial ? (1 + plan.progress) / 2 : plan.progress;
-    int goal = goalFrom(plan, runs.casual, std::lerp(figures::firstGoalShare, figures::lastGoalShare, progress));
-    if (!runs.beginner.empty()) goal = std::min(goal, goalFrom(plan, runs.beginner, 1));
+    int goal = goalWithin(plan, runs.casual, std::lerp(figures::firstGoalShare, figures::lastGoalShare, progress));
+    // The stop rule is what beats a slower pace where it ends most of its runs, not the goal.
+    if (const std::vector<Outcome> middle = finishedRuns(runs.middle); !middle.empty())
+        goal = std::min(goal, goalWithin(plan, middle, figures::middleGoalShare));
+    // A beginner wins the first levels, and is a little short of the goals after them, more so as the restaurant goes
+    // on: short by what a booster can make up. A level's first stage, which opens the next level, stays within reach.
+    const bool opensLevel = !plan.record.isSpecial && plan.stage % stagesPerLevel == 0;
+    const float openingShare =
+        isHard(plan) ? figures::hardLevelOpeningBeginnerShare : figures::levelOpeningBeginnerShare;
+    const float beginnerShare = std::min(std::lerp(figures::firstBeginnerShare, figures::lastBeginnerShare, progress),
+                                         opensLevel ? openingShare : 2.0f);
+    if (isForBeginners(plan)) return std::min(goal, goalWithin(plan, runs.beginner, 1));
+    const std::vector<Outcome> finished = finishedRuns(runs.beginner);
+    if (finished.empty()) return goal;
+    // Nor does a beginner who keeps few guests happy bring a goal below what a restaurant's first stages ask of casual.
+    const int floor = std::min(goal, goalWithin(plan, runs.casual, figures::firstGoalShare));
+    return std::max(floor, std::min(goal, int(std::lround(beginnerShare * median(sortedResults(finished))))));
+}
+
+int roundedGoal(const StagePlan& plan, int goal) {
     if (plan.record.gqTarget[0] == GQTARGET_COIN) return (goal + coinStep / 2) / coinStep * coinStep;
     return std::max(1, goal);
 }
 
 /// Whether a slower player gets through a stage that some rule would end: one that forbids anger, or the first
-/// levels, where hardly anybody may leave angry.
+/// levels, where hardly anybody may leave angry. On a level's first stage, which opens the next level, the middle pace
+/// must get through it too.
 bool isFair(const StagePlan& plan, const Runs& runs) {
     const auto isStopped = [](const Outcome& run) { return run.stopped; };
     const bool calm = mainLevelOf(plan.stage) < figures::calmLevels && !plan.record.isSpecial;
+    const bool opensLevel = !plan.record.isSpecial && plan.stage % stagesPerLevel == 0;
     const auto isCalm = [&](const Outcome& run) { return !calm || run.angry == 0; };
-    return std::ranges::none_of(runs.casual, isStopped) && std::ranges::none_of(runs.beginner, isStopped) &&
-           std::ranges::all_of(runs.beginner, isCalm);
+    const bool beginners = isForBeginners(plan);
+    return std::ranges::none_of(runs.casual, isStopped) &&
+           (!beginners || std::ranges::none_of(runs.beginner, isStopped)) &&
+           (!opensLevel || std::ranges::none_of(runs.middle, isStopped)) && std::ranges::all_of(runs.beginner, isCalm);
 }
 
 void judge(Draft& draft, const Runs& runs) {
     const guanqia& record = draft.plan->record;
     draft.settled = std::ranges::all_of(runs.steady, [&](const Outcome& run) { return keepsUp(record, run); }) &&
                     isFair(*draft.plan, runs);
-    draft.goal = goalFor(*draft.plan, runs);
+    draft.goal = roundedGoal(*draft.plan, goalFor(*draft.plan, runs));
     if (!draft.settled && ++draft.ease > mostEase)
         throw std::runtime_error("the robot cannot keep up with " + record.name + ", however it is eased");
 }
@@ -122,13 +172,11 @@ bool measure(std::vector<Draft>& drafts, const Tables& data, const DraftOptions&
     }
     if (due.empty()) return false;
     fmt::print("playing {} stages\n", due.size());
-    // Each stage has its runs of every pace, beginners' included, side by side; those that it does not need are
-    // skipped.
+    // Each stage has its runs of every pace side by side.
     const std::size_t runs = options.runs, perStage = runs * std::size(draftPaces);
     const auto outcomes = inParallel(due.size() * perStage, options.processes, [&](std::size_t job) {
         const auto& [draft, step] = due[job / perStage];
         const std::size_t pace = job % perStage / runs;
-        if (draftPaces[pace] == &beginnerPace && !isForBeginners(*draft->plan)) return Outcome{};
         DriverOptions driver = options.driver;
         driver.seed = draftSeed + job % runs;
         return playTrial(driver, data, *step, {*draftPaces[pace]});
@@ -137,8 +185,7 @@ bool measure(std::vector<Draft>& drafts, const Tables& data, const DraftOptions&
         const auto ofPace = [&](std::size_t pace) {
             return std::span(outcomes).subspan(i * perStage + pace * runs, runs);
         };
-        const bool beginners = isForBeginners(*due[i].first->plan);
-        judge(*due[i].first, {ofPace(0), ofPace(1), beginners ? ofPace(2) : std::span<const Outcome>()});
+        judge(*due[i].first, {ofPace(steadyRuns), ofPace(casualRuns), ofPace(middleRuns), ofPace(beginnerRuns)});
     }
     return true;
 }

@@ -12,6 +12,7 @@
 #include "playtest/driver/guide_follower.hpp"
 #include "playtest/robot/career.hpp"
 #include "playtest/robot/cook.hpp"
+#include "shop/products.hpp"
 
 namespace {
 
@@ -20,6 +21,8 @@ constexpr double hour = 3600;
 constexpr double longestStall = 600;
 /// The chance, after a stage, that the game is closed for a little while.
 constexpr float breakChance = 0.04f;
+/// Boosters of a revive that a player who buys boosters holds for a stage.
+constexpr int revivesBought = 2;
 
 bool isWon(int stage) {
     if (isSpecialLevel(stage)) return profile().m_specialGq.at(stage).one != stageLocked;
@@ -56,10 +59,23 @@ bool isOpen(int stage) {
            profile().m_cantingLockStar.at(restaurant) >= starsNeeded;
 }
 
+/// What the fail panel offers for a loss: a booster against the stop rule that struck, or one that stretches the limit.
+int boosterAgainst(const guanqia& stage, bool stoppedByRule) {
+    if (!stoppedByRule) return stage.fqLimit == GQCONDITION_TIME ? DAOJU_ADDTIME : DAOJU_ADDMAN;
+    if (stage.failedStop == GQLIMIT_SHAOJIAO) return DAOJU_BUHU;
+    if (stage.failedStop == GQLIMIT_SHENGQI) return DAOJU_KUAISHU;  // guests are served sooner, so fewer grow angry
+    return DAOJU_NONE;                                              // nothing keeps a cook from binning
+}
+
 }  // namespace
 
-Campaign::Campaign(Driver& game, Pace pace, std::uint64_t seed, std::ostream& diary)
-    : game_(game), diary_(diary), whim_(~seed), hand_(game, pace, seed), navigator_(game, hand_) {}
+Campaign::Campaign(Driver& game, Pace pace, std::uint64_t seed, std::ostream& diary, bool buysBoosters)
+    : game_(game),
+      diary_(diary),
+      whim_(~seed),
+      hand_(game, pace, seed),
+      navigator_(game, hand_),
+      buysBoosters_(buysBoosters) {}
 
 void Campaign::play() {
     stages_ = allStages(tables());
@@ -102,23 +118,65 @@ bool Campaign::followLesson() {
 
 void Campaign::visitMap() {
     if (std::exchange(wantsBreak_, false)) return restart(whim_.real(0, hour));
-    if (buyUpgrade()) return;
+    if (buyBooster() || navigator_.closeShop() || buyUpgrade(savingsForBoosters())) return;
     if (const std::optional<int> stage = nextStage(); !stage) {
-        finished_ = true;
+        // With nothing left to try, savings are spent on the kitchen after all.
+        if (!buyUpgrade(0)) finished_ = true;
     } else if (profile().m_power < bigMapView::energyPerStage) {
         waitForEnergy();
     } else {
-        navigator_.start(*stage);
+        const std::optional<int> booster = boosterWanted(*stage);
+        navigator_.start(*stage,
+                         booster && *booster < preLevelBoosterCount ? std::vector{*booster} : std::vector<int>());
     }
 }
 
-/// Buys what it can for the restaurants of the stages still to win, set aside or not, the earliest first.
-bool Campaign::buyUpgrade() {
+/// For a player who buys boosters, what would help with a stage that has beaten it often enough.
+std::optional<int> Campaign::boosterWanted(int stage) {
+    const auto setback = setbacks_.find(stage);
+    if (!buysBoosters_ || setback == setbacks_.end() || setback->second.losses < lossesBeforeBoosters ||
+        setback->second.booster == DAOJU_NONE) {
+        return std::nullopt;
+    }
+    return setback->second.booster;
+}
+
+/// A player who has chosen to buy a booster for a stage keeps its price back from the kitchen until it is bought.
+int Campaign::savingsForBoosters() {
+    const auto saves = [this](int stage) {
+        const std::optional<int> kind = !isWon(stage) && isOpen(stage) ? boosterWanted(stage) : std::nullopt;
+        return kind && profile().owned(*kind) == 0;
+    };
+    return std::ranges::any_of(stages_, saves) ? boosterPrice.amount : 0;
+}
+
+/// Buys a booster for the next stage, if it wants one and has the coins: one to pick before the start, or up to two to
+/// revive with, one after the other.
+bool Campaign::buyBooster() {
+    const std::optional<int> stage = nextStage();
+    const std::optional<int> kind = stage ? boosterWanted(*stage) : std::nullopt;
+    if (!kind || profile().m_curMoney < boosterPrice.amount) return false;
+    if (profile().owned(*kind) >= (*kind < preLevelBoosterCount ? 1 : revivesBought)) return false;
+    const int coins = profile().m_curMoney;
+    navigator_.buyBooster(*kind);
+    // A gift that a popup on the way gave is no purchase.
+    if (const int spent = coins - profile().m_curMoney; spent > 0) {
+        ++tally_.boostersBought[*kind];
+        tally_.coinsOnBoosters += spent;
+        diary_ << fmt::format("bought {} with {} coins, for {}\n", djName::booster(*kind), spent,
+                              recordOf(tables(), *stage).name);
+    }
+    return true;
+}
+
+/// Buys what it can, keeping so many coins, for the restaurants of the stages still to win, set aside or not, the
+/// earliest first.
+bool Campaign::buyUpgrade(int keep) {
     for (const int stage : stages_) {
         const RestaurantType restaurant = restaurantOfStage(stage);
         if (isWon(stage) || !isOpen(stage) || !profile().isRestaurantOpen(restaurant)) continue;
         const auto upgrade = nextUpgrade(tables(), profile(), restaurant);
-        if (!upgrade || upgrade->cost > profile().m_curMoney) continue;
+        if (!upgrade || upgrade->cost > profile().m_curMoney - keep) continue;
         navigator_.buy(*upgrade, restaurant);
         return true;
     }
@@ -148,19 +206,34 @@ bool Campaign::isWorthATry(int stage) {
 void Campaign::playStage() {
     const Ref<canting> level = canting::instance;
     const int stage = level->curLevelID;
+    const bool boosted = boosterWanted(stage).has_value();
+    for (int kind = 0; kind < preLevelBoosterCount; ++kind)
+        tally_.boostersUsed[kind] += profile().isBoosterActive(kind);
     Cook cook(game_, hand_);
-    while (!level->m_isGameOver) {
-        watchProgress();
-        if (!followLesson()) cook.work();
-    }
-    const std::string result = fmt::format("{} of {}", level->m_curTargetNum, level->m_gqTargetNum);
-    const bool byNextButton = whim_.chance(0.5f);
+    std::string result;
+    std::optional<bool> byNextButton;
+    bool stoppedByRule = false;
     while (level) {
         watchProgress();
-        if (!followLesson()) navigator_.leaveRestaurant(byNextButton);
+        if (followLesson()) continue;
+        if (!level->m_isGameOver) {
+            cook.work();
+            continue;
+        }
+        result = fmt::format("{} of {}", level->m_curTargetNum, level->m_gqTargetNum);
+        if (!byNextButton) byNextButton = whim_.chance(0.5f);
+        stoppedByRule |= game_.visible("stopRule");
+        const std::array<int, 2> reviving{profile().owned(DAOJU_ADDTIME), profile().owned(DAOJU_ADDMAN)};
+        if (boosted && navigator_.reviveWithBooster()) {
+            tally_.boostersUsed[DAOJU_ADDTIME] += reviving[0] - profile().owned(DAOJU_ADDTIME);
+            tally_.boostersUsed[DAOJU_ADDMAN] += reviving[1] - profile().owned(DAOJU_ADDMAN);
+            continue;
+        }
+        navigator_.leaveRestaurant(*byNextButton);
     }
     if (!isWon(stage)) diary_ << fmt::format("lost {} with {}\n", recordOf(tables(), stage).name, result);
     recordPlay(stage);
+    if (!isWon(stage)) setbacks_[stage].booster = boosterAgainst(recordOf(tables(), stage), stoppedByRule);
 }
 
 void Campaign::recordPlay(int stage) {

@@ -4,7 +4,16 @@
 namespace figures {
 
 /// The goal as a share of what the casual pace achieves, at the start and at the end of a restaurant.
-inline constexpr float firstGoalShare = 0.55f, lastGoalShare = 0.9f;
+inline constexpr float firstGoalShare = 0.38f, lastGoalShare = 0.9f;
+/// The goal as a share of what the middle pace achieves, at most, so that a player a little slower than casual can
+/// climb to the end too.
+inline constexpr float middleGoalShare = 0.97f;
+/// After the first levels, the goal as a share of what the beginner pace achieves, at most, at the start and the end
+/// of a restaurant.
+inline constexpr float firstBeginnerShare = 0.85f, lastBeginnerShare = 1.4f;
+/// At most that on a level's first stage, since it opens the next level; in a restaurant's last levels, more than a
+/// beginner's median, since there a beginner needs a booster on that stage too.
+inline constexpr float levelOpeningBeginnerShare = 0.95f, hardLevelOpeningBeginnerShare = 1.1f;
 /// The dishes or likes that may be missed without losing.
 inline constexpr int slips = 2;
 inline constexpr float shortestStage = 50, longestStage = 140;

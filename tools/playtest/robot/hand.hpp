@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/random.hpp"
+#include "engine/ref.hpp"
 
 class Driver;
 class Node;
@@ -13,11 +14,11 @@ class Node;
 struct Pace {
     float tapsPerSecond;
     float reaction;    ///< Seconds from seeing a thing to acting on it.
-    float wasted = 0;  ///< The share of taps that do nothing: a hesitation, or a tap that lands on nothing.
+    float wasted = 0;  ///< The share of all taps that do nothing: a hesitation, or a tap that lands on nothing.
 };
 
-inline constexpr Pace steadyPace{2.5f, 0.4f}, casualPace{1.5f, 0.8f, 0.1f}, beginnerPace{1.0f, 1.0f, 0.15f},
-    slowPace{0.8f, 0.4f};
+inline constexpr Pace steadyPace{2.5f, 0.4f}, casualPace{1.5f, 0.8f, 0.1f}, middlePace{1.25f, 0.9f, 0.12f},
+    beginnerPace{1.0f, 1.0f, 0.15f}, slowPace{0.8f, 0.4f};
 
 /// A pace by the name that the commands take it by. Idle, who never taps, has none.
 struct NamedPace {
@@ -25,7 +26,8 @@ struct NamedPace {
     std::optional<Pace> pace;
 };
 inline constexpr NamedPace namedPaces[] = {
-    {"steady", steadyPace}, {"casual", casualPace}, {"beginner", beginnerPace}, {"slow", slowPace}, {"idle", {}},
+    {"steady", steadyPace},     {"casual", casualPace}, {"middle", middlePace},
+    {"beginner", beginnerPace}, {"slow", slowPace},     {"idle", {}},
 };
 /// Throws std::out_of_range for a name that is not in the list.
 std::optional<Pace> paceNamed(const std::string& name);
@@ -50,6 +52,9 @@ public:
 
 private:
     double jittered(double seconds);
+    /// Spends the taps that go nowhere before so many that count. False if the target is gone meanwhile.
+    bool hesitate(const Ref<Node>& aim);
+    bool tap(Node& target, int taps);
 
     Driver& game_;
     Pace pace_;

@@ -10,6 +10,7 @@
 #include "playtest/driver/driver.hpp"
 #include "playtest/robot/career.hpp"
 #include "playtest/robot/hand.hpp"
+#include "shop/shop_screen.hpp"
 
 namespace {
 
@@ -37,6 +38,30 @@ void Navigator::leaveRestaurant(bool byNextButton) {
     reach(game_.visible("revive") ? "revive/giveUp" : game_.visible("stopRule") ? "stopRule" : "fail/close");
 }
 
+bool Navigator::reviveWithBooster() {
+    for (const char* offer : {"revive/time/use", "revive/num/use"}) {
+        if (game_.visible(offer)) {
+            reach(offer);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Navigator::buyBooster(int kind) {
+    if (!game_.visible("shop/tabs")) return reach("hud/shop");
+    if (game_.visible("ok")) return reach("ok");
+    const std::string card = fmt::format("shop/boosters/dj{}", kind);
+    if (!game_.visible(card)) return reach(fmt::format("shop/tabs/tab{}", shopView::boosterTab));
+    reach(card + "/priceBut");
+}
+
+bool Navigator::closeShop() {
+    if (!game_.visible("shop/tabs")) return false;
+    reach(game_.visible("ok") ? "ok" : "shop/close");
+    return true;
+}
+
 void Navigator::buy(const Upgrade& upgrade, RestaurantType restaurant) {
     const upgradeView& window = mapRoot().get<upgradeView>();
     if (!window.m_upgradeView->active()) return reach("hud/upgrade");
@@ -53,7 +78,7 @@ void Navigator::buy(const Upgrade& upgrade, RestaurantType restaurant) {
     reach(fmt::format("{}/detail/upgradeBut", page));
 }
 
-void Navigator::start(int stage) {
+void Navigator::start(int stage, const std::vector<int>& picks) {
     const bigMapView& map = mapRoot().get<bigMapView>();
     if (isSpecialLevel(stage)) {
         if (map.specialMask->active() && app().m_SpecialGq == stage) return reach("specialPanel/start");
@@ -66,6 +91,10 @@ void Navigator::start(int stage) {
     }
     if (!map.mask->active() || map.m_curSeleGq != level) return reach(&map.levelButton(level));
     if (app().currLevelIndex != stage) return reach(fmt::format("levelPanel/star/{}", stage % stagesPerLevel + 1));
+    for (const int kind : picks) {
+        const std::string disc = fmt::format("levelPanel/select/dj{}", kind);
+        if (profile().owned(kind) > 0 && !game_.visible(disc + "/get_jiao")) return reach(disc);
+    }
     reach("levelPanel/start");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "playtest/robot/shopping.hpp"
 
@@ -18,11 +19,18 @@ public:
     void leaveWardrobe();
     /// Declines any revive and goes back to the map.
     void leaveRestaurant(bool byNextButton);
+    /// Takes the revive that the panel offers for a booster in stock. False if it offers none.
+    bool reviveWithBooster();
 
     // On the map.
 
     void buy(const Upgrade& upgrade, RestaurantType restaurant);
-    void start(int stage);
+    /// Buys one booster with coins, in the shop's booster page.
+    void buyBooster(int kind);
+    /// Closes the shop, and any receipt in front of it. False if it is not open.
+    bool closeShop();
+    /// Opens the stage's panel, picks those of these pre-level boosters that it holds, and starts.
+    void start(int stage, const std::vector<int>& picks = {});
 
 private:
     /// Taps it if it can; if it stays out of reach, clears the way to it.

@@ -17,7 +17,6 @@ constexpr int levelCount = restaurantCount * levelsPerRestaurant;
 constexpr int stagesPerRestaurant = levelsPerRestaurant * stagesPerLevel;
 /// The goals of a restaurant's last levels take at least this much more of the casual result than its first.
 constexpr float shareRise = 0.1f;
-static_assert(std::size(namedPaces) == std::size_t(Who::other));
 
 bool isWithin(int stage, int firstLevel, int levels) {
     return !isSpecialLevel(stage) && mainLevelOf(stage) >= firstLevel && mainLevelOf(stage) < firstLevel + levels;
@@ -164,15 +163,35 @@ private:
 
 }  // namespace
 
+std::string nameOf(Who who) {
+    switch (who) {
+        case Who::steady: return "steady";
+        case Who::casual: return "casual";
+        case Who::middle: return "middle";
+        case Who::beginner: return "beginner";
+        case Who::slow: return "slow";
+        case Who::idle: return "idle";
+        case Who::other: break;
+    }
+    return "";
+}
+
+Who whoIs(const std::string& name) {
+    for (const Who who : {Who::steady, Who::casual, Who::middle, Who::beginner, Who::slow, Who::idle}) {
+        if (nameOf(who) == name) return who;
+    }
+    return Who::other;
+}
+
 Player Trial::player() const {
     if (who == Who::other) return {otherPace, upgrades};
-    return {namedPaces[int(who)].pace, upgrades};
+    return {paceNamed(nameOf(who)), upgrades};
 }
 
 std::string Trial::name() const {
     const std::string pace = who == Who::other ? fmt::format("{:g}/s {:g} s {:g}%", otherPace.tapsPerSecond,
                                                              otherPace.reaction, 100 * otherPace.wasted)
-                                               : namedPaces[int(who)].name;
+                                               : nameOf(who);
     return upgrades ? pace : pace + ", bare";
 }
 

@@ -8,7 +8,7 @@
 /// One row of `playtest stages`.
 struct Trial {
     /// The named paces, and any other that was asked for.
-    enum class Who { steady, casual, beginner, slow, idle, other };
+    enum class Who { steady, casual, middle, beginner, slow, idle, other };
 
     const CareerStep* step;
     Who who;
@@ -19,6 +19,11 @@ struct Trial {
     Player player() const;
     std::string name() const;
 };
+
+/// The name of a named pace, by which its figures are looked up in `namedPaces`. Empty for `other`.
+std::string nameOf(Trial::Who who);
+/// The named pace of that name, or `other`.
+Trial::Who whoIs(const std::string& name);
 
 /// One of the figures that the stages are balanced to, and what the trials showed.
 struct Finding {
