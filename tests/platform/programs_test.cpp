@@ -180,3 +180,21 @@ TEST_F(Programs, TheMonkeyNamesEachSceneThatNoLifeReached) {
         EXPECT_THAT(said, HasSubstr(std::string("FAILED: no life reached the scene ") + scene));
     }
 }
+
+TEST_F(Programs, AKitchenForALevelIsKeptInTheSave) {
+    // Each folder is made with one run and looked at in a second, so what is seen is what the save kept.
+    ASSERT_EQ(
+        run("mkdir plain kitchen && echo | playtest --data-dir plain --level 35 script - &&"
+            " echo | playtest --data-dir kitchen --level 35 --kitchen script - &&"
+            " for f in plain kitchen; do printf 'until map\\ntree\\n' | playtest --data-dir $f script - > $f.tree;"
+            " done"),
+        0)
+        << home.read("err");
+    const auto coins = [&](const std::string& folder) {
+        const std::string tree = home.read(folder + ".tree");
+        const std::size_t icon = tree.find("sprite=UI/other/coin");
+        const std::size_t text = tree.find("text=\"", icon);
+        return icon == std::string::npos ? -1 : std::stoi(tree.substr(text + 6));
+    };
+    EXPECT_GT(coins("kitchen"), coins("plain") + 1000);
+}

@@ -36,6 +36,11 @@ void addFlags(CLI::App& program, PlaytestFlags& flags) {
         .add_option("--level", flags.level,
                     "With --fresh, or on the save in --data-dir: the tutorial and all earlier levels are done")
         ->check(CLI::Range(0, 79));
+    program
+        .add_flag("--kitchen", flags.kitchen,
+                  "With --level: the upgrades and coins of a player who won each earlier stage once and spent the "
+                  "takings on the kitchen")
+        ->needs("--level");
     program.add_option("--scene", flags.scene, "Scene to open once the profile is loaded")->type_name("NAME");
     program
         .add_option_function<std::string>(

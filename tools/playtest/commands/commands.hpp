@@ -16,6 +16,7 @@ struct PlaytestFlags {
     bool fresh = false;
     std::string scene;
     std::optional<int> level;
+    bool kitchen = false;
 };
 
 /// One subcommand. `run` is called after parsing if it was the chosen one, and gives the exit code.

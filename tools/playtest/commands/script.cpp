@@ -3,13 +3,17 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "framework/data/game_data.hpp"
+#include "framework/profile/player_manager.hpp"
 #include "platform/desktop/system_clock.hpp"
 #include "playtest/commands/commands.hpp"
 #include "playtest/driver/profile_setup.hpp"
+#include "playtest/robot/career.hpp"
 
 namespace {
 
@@ -22,6 +26,18 @@ DriverOptions optionsFor(const PlaytestFlags& flags) {
     return options;
 }
 
+/// What a player who comes to the level has bought with the takings of every stage before it, and what is left.
+void equipKitchenFor(int level) {
+    const std::vector<CareerStep> career = planCareer(tables());
+    const int stage = stageRecordOf(level, 0);
+    const auto step = std::ranges::find(career, stage, &CareerStep::stage);
+    if (step == career.end()) throw DriverError(fmt::format("level {} has no place in the career", level));
+    profile().m_foodLev = step->player.m_foodLev;
+    profile().m_DeviceLev = step->player.m_DeviceLev;
+    profile().m_cantingLevel = step->player.m_cantingLevel;
+    profile().m_curMoney = step->player.m_curMoney;
+}
+
 int play(const PlaytestFlags& flags, std::istream& script) {
     // A profile made up for a test is never written over the player's own.
     if (flags.level && !flags.fresh && flags.driver.launch.dataFolder.empty())
@@ -32,6 +48,7 @@ int play(const PlaytestFlags& flags, std::istream& script) {
         if (flags.level) {
             finishTutorial();
             advanceToLevel(*flags.level);
+            if (flags.kitchen) equipKitchenFor(*flags.level);
         }
         if (!flags.scene.empty()) openScene(driver, flags.scene);
         runScript(driver, script, std::cout);
