@@ -39,6 +39,13 @@ public:
     std::string message(int) const override { return "a link to a missing file"; }
 };
 
+/// A named pipe would hold the start until something wrote to it, and is no file to keep a save in.
+class NamedPipe : public std::error_category {
+public:
+    const char* name() const noexcept override { return "pipe"; }
+    std::string message(int) const override { return "a pipe, not a file"; }
+};
+
 std::system_error failure(int error, const std::string& what) {
     return {error, std::generic_category(), what};
 }
@@ -70,7 +77,8 @@ std::optional<std::string> FileUtils::read(const std::string& path) {
 }
 
 std::optional<std::string> FileUtils::readIfPresent(const std::string& path, std::size_t limit) {
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK a named pipe would not open until something wrote to it; a regular file does not mind it.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file && errno == ENOENT) {
         struct stat link;
         if (lstat(path.c_str(), &link) != 0) return std::nullopt;
@@ -81,6 +89,10 @@ std::optional<std::string> FileUtils::readIfPresent(const std::string& path, std
     const auto tooLarge = [&] { return FileTooLarge(path + " holds more than " + std::to_string(limit) + " bytes"); };
     struct stat status;
     if (fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) && size_t(status.st_size) > limit) throw tooLarge();
+    if (fstat(file.get(), &status) == 0 && S_ISFIFO(status.st_mode)) {
+        static const NamedPipe pipe;
+        throw std::system_error(EINVAL, pipe, "cannot read " + path);
+    }
     // Devices and pipes have no size to go by, so the reading stops at the limit too.
     std::string bytes;
     char buffer[16384];

@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,21 +98,25 @@ TEST_F(SaveFile, WithNothingSoundLeftANewGameBeginsAndNoDamagedFileIsLost) {
 
 TEST_F(SaveFile, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
     // Permissions are tried by the built programs, as a player who is not root.
+    enum Kind { folder, link, pipe };  ///< what is put in the file's place; a link leads nowhere
     struct Case {
         std::string file;  ///< in whose place something else is put
-        bool link;         ///< a link to nowhere, or else a folder
-        bool damaged;      ///< whether the save itself is damaged, so that the previous one is needed
+        Kind kind;
+        bool damaged;  ///< whether the save itself is damaged, so that the previous one is needed
         std::string reason;
     };
-    for (const auto& [file, link, damaged, reason] :
-         {Case{"", false, false, ": Is a directory"}, Case{".previous", false, true, ": Is a directory"},
-          Case{"", true, false, ": a link to a missing file"}, Case{".previous", true, false, ": a link"}}) {
+    for (const auto& [file, kind, damaged, reason] :
+         {Case{"", folder, false, ": Is a directory"}, Case{".previous", folder, true, ": Is a directory"},
+          Case{"", link, false, ": a link to a missing file"}, Case{".previous", link, false, ": a link"},
+          Case{"", pipe, false, ": a pipe, not a file"}, Case{".previous", pipe, true, ": a pipe, not a file"}}) {
         playTwoSaves();
         if (damaged) overwrite("", "rubbish");
         std::filesystem::remove(savePath() + file);
-        if (link) {
+        if (kind == link) {
             std::filesystem::remove(savePath());
             std::filesystem::create_symlink("gone", savePath() + file);
+        } else if (kind == pipe) {
+            ASSERT_EQ(mkfifo((savePath() + file).c_str(), 0644), 0);
         } else {
             std::filesystem::create_directories(savePath() + file + "/inside");
         }
@@ -120,7 +125,8 @@ TEST_F(SaveFile, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
         EXPECT_THAT([&] { game.launch(); },
                     testing::ThrowsMessage<DriverError>(HasSubstr("cannot read " + savePath() + file + reason)));
         EXPECT_EQ(saveFolder(), before);
-        EXPECT_EQ(std::filesystem::is_symlink(savePath() + file), link);
+        EXPECT_EQ(std::filesystem::is_symlink(savePath() + file), kind == link);
+        EXPECT_EQ(std::filesystem::is_fifo(savePath() + file), kind == pipe);
         std::filesystem::remove_all(game.dataFolder() + "/0");
     }
 }
