@@ -71,6 +71,9 @@ void canting::customerLeave() {
 
 void canting::doStopThing(gqStop gq) {
     if (m_isGameOver || !hasStopRule() || gq != m_gqStop) return;
+    // Once the time is up the guests are leaving and the player may only tidy up: food that spoils now breaks no
+    // rule, as guests sent away then leave without anger, so the revive is still offered.
+    if (m_gqLimit == GQCONDITION_TIME && m_gqLimitNum <= 0) return;
     m_isGameOver = true;
     customerLeave();
     m_cantingView->showFailTip();

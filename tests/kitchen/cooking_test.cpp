@@ -2,6 +2,7 @@
 #include "framework/data/game_data.hpp"
 #include "kitchen/upgrades.hpp"
 #include "kitchen_test.hpp"
+#include "level/level_view.hpp"
 
 namespace {
 
@@ -69,6 +70,18 @@ TEST_P(Cooking, BurningEndsAStageThatForbidsIt) {
     EXPECT_FALSE(stage().m_isGameOver);
     waitForState(food, FODD_STATE_KUAIHU);
     EXPECT_TRUE(stage().m_isGameOver);
+}
+
+TEST_P(Cooking, BurningOnceTheTimeIsUpEndsNothingAndTheReviveIsStillOffered) {
+    open({.level = base.level, .stop = GQLIMIT_SHAOJIAO});
+    const zhushi& food = startCooking(base.food);
+    waitForState(food, FOOD_STATE_SHU);
+    game.untilTrue([&] { return food.timer >= food.time_hu - 1; });
+    stage().m_gqLimitNum = 0.05f;  // the clock runs out a second before the food spoils
+    waitForState(food, FODD_STATE_KUAIHU);
+    EXPECT_FALSE(stage().m_isGameOver);
+    game.untilTrue([] { return stage().m_cantingView->isShowFu; });
+    EXPECT_FALSE(game.visible("stopRule"));
 }
 
 const Base bases[]{
