@@ -36,6 +36,7 @@ void printTally(const Campaign::Tally& tally, const Driver& game) {
                              tally.boostersUsed.contains(kind) ? tally.boostersUsed.at(kind) : 0);
     }
     fmt::print("bought {} boosters with {} coins: {}\n", bought, tally.coinsOnBoosters, kinds);
+    fmt::print("replayed won stages {} times, for {} coins\n", tally.replays, tally.coinsFromReplays);
 }
 
 /// What the named paces must achieve. Any other pace is only reported.
@@ -83,7 +84,10 @@ Command addCampaignCommand(CLI::App& program) {
     command->add_option("--shot", given->picture, "Save a picture of the screen where it ends")->type_name("FILE");
     addPaceFlags(*command, given->pace, "The pace of play")->capture_default_str();
     command->add_flag("--boosters", given->boosters,
-                      "After two losses of a stage, buy with coins the booster for what beat it, and use it");
+                      fmt::format("After two losses of a stage, buy with coins the booster for what beat it, and use "
+                                  "it. When stuck, replay the won stage that pays best to earn them (at most {} "
+                                  "replays in all, and {} tries of a stage with a booster after it was set aside)",
+                                  Campaign::Persistence{}.replays, Campaign::Persistence{}.comebacks));
     return {command,
             [given](const PlaytestFlags& flags) { return play(flags, given->pace, given->picture, given->boosters); }};
 }
