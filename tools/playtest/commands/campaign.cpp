@@ -40,7 +40,7 @@ void printTally(const Campaign::Tally& tally, const Driver& game) {
 }
 
 /// What the named paces must achieve. Any other pace is only reported.
-void checkFigures(const PaceChoice& pace, const Campaign::Tally& tally) {
+void checkFigures(const PaceChoice& pace, bool boosters, const Campaign::Tally& tally) {
     if (pace.isChanged()) return;
     if (pace.name == "steady" && tally.won < tally.stages)
         throw DriverError(fmt::format("steady won only {} of {} stages", tally.won, tally.stages));
@@ -48,6 +48,10 @@ void checkFigures(const PaceChoice& pace, const Campaign::Tally& tally) {
     if (pace.name == "casual" && (tally.restaurantsOpen < restaurantCount || mainWon < figures::casualCampaignWins)) {
         throw DriverError(fmt::format("casual opened {} restaurants and won {} of {} stages, not {}",
                                       tally.restaurantsOpen, mainWon, mainStages, figures::casualCampaignWins));
+    }
+    if (pace.name == "beginner" && boosters && tally.restaurantsOpen < figures::beginnerCampaignWithBoostersOpens) {
+        throw DriverError(fmt::format("beginner with boosters opened {} restaurants, not {}", tally.restaurantsOpen,
+                                      figures::beginnerCampaignWithBoostersOpens));
     }
 }
 
@@ -61,7 +65,7 @@ int play(const PlaytestFlags& flags, const PaceChoice& pace, const std::string& 
     int exitCode = 0;
     try {
         campaign.play();
-        checkFigures(pace, campaign.tally());
+        checkFigures(pace, boosters, campaign.tally());
     } catch (const DriverError& error) {
         fmt::print(stderr, "playtest: seed {}: {}\n", flags.driver.seed, error.what());
         exitCode = 1;
