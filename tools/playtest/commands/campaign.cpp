@@ -88,9 +88,10 @@ Command addCampaignCommand(CLI::App& program) {
     command->add_option("--shot", given->picture, "Save a picture of the screen where it ends")->type_name("FILE");
     addPaceFlags(*command, given->pace, "The pace of play")->capture_default_str();
     command->add_flag("--boosters", given->boosters,
-                      fmt::format("After two losses of a stage, buy with coins the booster for what beat it, and use "
-                                  "it. When stuck, replay the won stage that pays best to earn them (at most {} "
-                                  "replays in all, and {} tries of a stage with a booster after it was set aside)",
+                      fmt::format("After two losses of a stage, buy with coins a booster against each thing that beat "
+                                  "it there, and use them. When stuck, replay the won stage that pays best to earn "
+                                  "them (at most {} replays in all, and {} tries of a stage with boosters after it was "
+                                  "set aside)",
                                   Campaign::Persistence{}.replays, Campaign::Persistence{}.comebacks));
     return {command,
             [given](const PlaytestFlags& flags) { return play(flags, given->pace, given->picture, given->boosters); }};
