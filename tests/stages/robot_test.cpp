@@ -5,6 +5,7 @@
 
 #include "framework/data/game_data.hpp"
 #include "framework/profile/player_manager.hpp"
+#include "level/customer.hpp"
 #include "level/level_controller.hpp"
 #include "playtest/design/plan.hpp"
 #include "playtest/robot/campaign.hpp"
@@ -62,6 +63,37 @@ TEST_F(Robot, KeepsToItsPace) {
     const double unhurried = secondsATap(0);
     for (const float wasted : {0.15f, 0.5f})
         EXPECT_NEAR(secondsATap(wasted) * (1 - wasted) / unhurried, 1, 0.08) << wasted;
+}
+
+TEST_F(Robot, GivesEveryGuestPatienceWithAPuddingWhenOneIsAboutToLeave) {
+    launchAtLevel(19);
+    for (const bool savesGuests : {false, true}) {
+        game.restart();
+        profile().grant(DAOJU_QUANBUHUIFU, 1);
+        const int puddings = profile().owned(DAOJU_QUANBUHUIFU);
+        openStage(game, 19, 1);  // 19-2, which an angry guest ends
+        game.untilTrue([] { return canting::instance->m_isStart; });
+        // So slow a cook lets a guest wait to the end of her patience.
+        Hand hand(game, {0.3f, 0.4f}, 1);
+        Cook cook(game, hand, savesGuests);
+        float leastPatience = 1;
+        while (!canting::instance->m_isGameOver && profile().owned(DAOJU_QUANBUHUIFU) == puddings) {
+            for (const roleLogic* guest : canting::instance->waitingCustomers())
+                leastPatience = std::min(leastPatience, guest->patienceRatio());
+            cook.work();
+        }
+        const auto waiting = canting::instance->waitingCustomers();
+        if (!savesGuests) {
+            EXPECT_TRUE(canting::instance->m_isGameOver);
+            EXPECT_EQ(profile().owned(DAOJU_QUANBUHUIFU), puddings);
+            continue;
+        }
+        EXPECT_FALSE(canting::instance->m_isGameOver);
+        EXPECT_EQ(profile().owned(DAOJU_QUANBUHUIFU), puddings - 1);
+        EXPECT_LT(leastPatience, 0.25f);
+        ASSERT_FALSE(waiting.empty());
+        for (const roleLogic* guest : waiting) EXPECT_GT(guest->patienceRatio(), 0.9f);
+    }
 }
 
 TEST(Paces, AreFoundByTheirNames) {
@@ -161,6 +193,7 @@ struct Beaten {
     gqLimit limit;
     gqStop rule;
     daojuType booster;
+    int patience = 1;  ///< Seconds, of every guest.
 };
 
 class StuckRobot : public GameTest, public testing::WithParamInterface<Beaten> {};
@@ -175,7 +208,7 @@ TEST_P(StuckRobot, BuysWithItsCoinsTheBoosterForWhatBeatItAndUsesIt) {
             std::pair(GetParam().limit, GetParam().rule);
     }
     for (auto& [row, customer] : data.levelCustomerData) {
-        if (customer.m_id >= hopeless && customer.m_id < firstSpecialLevel) customer.m_time = 1;
+        if (customer.m_id >= hopeless && customer.m_id < firstSpecialLevel) customer.m_time = GetParam().patience;
     }
     // The stage before pays for more than one booster, and nothing else is for sale.
     constexpr int savings = 2500;
@@ -185,24 +218,34 @@ TEST_P(StuckRobot, BuysWithItsCoinsTheBoosterForWhatBeatItAndUsesIt) {
     }
     for (auto& [id, ladder] : data.chengjianData) std::ranges::fill(ladder.m_upgradeNeedMoney, 1'000'000);
     std::ostringstream diary;
-    Campaign campaign(game, steadyPace, 1, diary, true);
+    constexpr Campaign::Persistence persistence{.replays = 12, .comebacks = 1};
+    Campaign campaign(game, steadyPace, 1, diary, true, persistence);
     campaign.play();
     const Campaign::Tally& tally = campaign.tally();
     const std::string name = djName::booster(GetParam().booster);
     // Two losses, then boosters of the kind that the loss asks for, each for its price, used in the third try; after it
-    // the stage is set aside, and nothing more is won that would bring the robot back.
+    // the stage is set aside.
     EXPECT_THAT(diary.str(),
                 testing::ContainsRegex("lost 2-1 with [0-9]+ of 9999\nlost 2-1 with [0-9]+ of 9999\nbought " + name +
                                        " with 1000 coins, for 2-1\n"));
     ASSERT_THAT(tally.boostersBought, testing::ElementsAre(testing::Pair(GetParam().booster, testing::Ge(1))));
     EXPECT_EQ(tally.coinsOnBoosters, 1000 * tally.boostersBought.at(GetParam().booster));
     EXPECT_GE(tally.boostersUsed.at(GetParam().booster), 1);
+    // Stuck, it replays a won stage until it can pay for the booster again, comes back with it as often as it may,
+    // and then replays only as often as it may, for the upgrades that it cannot pay for.
+    const std::string replayed = "replayed 1-[1-3] for [0-9]+ coins\n",
+                      bought = "bought " + name + " with 1000 coins, for 2-1\n";
+    EXPECT_THAT(diary.str(), testing::MatchesRegex(".*set 2-1 aside for now\n(" + replayed + ")+" + bought + "(" +
+                                                   replayed + "|" + bought + ")*lost 2-1 with [0-9]+ of 9999\n" +
+                                                   "set 2-1 aside for now\n(" + replayed + ")+"));
+    EXPECT_EQ(tally.replays, persistence.replays);
+    EXPECT_EQ(tally.won, hopeless);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boosters, StuckRobot,
                          testing::Values(Beaten{GQCONDITION_NUM, GQLIMIT_NONE, DAOJU_ADDMAN},
                                          Beaten{GQCONDITION_TIME, GQLIMIT_NONE, DAOJU_ADDTIME},
-                                         Beaten{GQCONDITION_NUM, GQLIMIT_SHENGQI, DAOJU_KUAISHU}));
+                                         Beaten{GQCONDITION_NUM, GQLIMIT_SHENGQI, DAOJU_QUANBUHUIFU, 2}));
 
 TEST(Workers, HandBackEveryResultInOrderOrFail) {
     EXPECT_THAT(inParallel(5, 2, [](std::size_t job) { return int(job * job); }), testing::ElementsAre(0, 1, 4, 9, 16));

@@ -36,10 +36,11 @@ void printTally(const Campaign::Tally& tally, const Driver& game) {
                              tally.boostersUsed.contains(kind) ? tally.boostersUsed.at(kind) : 0);
     }
     fmt::print("bought {} boosters with {} coins: {}\n", bought, tally.coinsOnBoosters, kinds);
+    fmt::print("replayed won stages {} times, for {} coins\n", tally.replays, tally.coinsFromReplays);
 }
 
 /// What the named paces must achieve. Any other pace is only reported.
-void checkFigures(const PaceChoice& pace, const Campaign::Tally& tally) {
+void checkFigures(const PaceChoice& pace, bool boosters, const Campaign::Tally& tally) {
     if (pace.isChanged()) return;
     if (pace.name == "steady" && tally.won < tally.stages)
         throw DriverError(fmt::format("steady won only {} of {} stages", tally.won, tally.stages));
@@ -47,6 +48,10 @@ void checkFigures(const PaceChoice& pace, const Campaign::Tally& tally) {
     if (pace.name == "casual" && (tally.restaurantsOpen < restaurantCount || mainWon < figures::casualCampaignWins)) {
         throw DriverError(fmt::format("casual opened {} restaurants and won {} of {} stages, not {}",
                                       tally.restaurantsOpen, mainWon, mainStages, figures::casualCampaignWins));
+    }
+    if (pace.name == "beginner" && boosters && tally.restaurantsOpen < figures::beginnerCampaignWithBoostersOpens) {
+        throw DriverError(fmt::format("beginner with boosters opened {} restaurants, not {}", tally.restaurantsOpen,
+                                      figures::beginnerCampaignWithBoostersOpens));
     }
 }
 
@@ -60,7 +65,7 @@ int play(const PlaytestFlags& flags, const PaceChoice& pace, const std::string& 
     int exitCode = 0;
     try {
         campaign.play();
-        checkFigures(pace, campaign.tally());
+        checkFigures(pace, boosters, campaign.tally());
     } catch (const DriverError& error) {
         fmt::print(stderr, "playtest: seed {}: {}\n", flags.driver.seed, error.what());
         exitCode = 1;
@@ -83,7 +88,11 @@ Command addCampaignCommand(CLI::App& program) {
     command->add_option("--shot", given->picture, "Save a picture of the screen where it ends")->type_name("FILE");
     addPaceFlags(*command, given->pace, "The pace of play")->capture_default_str();
     command->add_flag("--boosters", given->boosters,
-                      "After two losses of a stage, buy with coins the booster for what beat it, and use it");
+                      fmt::format("After two losses of a stage, buy with coins a booster against each thing that beat "
+                                  "it there, and use them. When stuck, replay the won stage that pays best to earn "
+                                  "them (at most {} replays in all, and {} tries of a stage with boosters after it was "
+                                  "set aside)",
+                                  Campaign::Persistence{}.replays, Campaign::Persistence{}.comebacks));
     return {command,
             [given](const PlaytestFlags& flags) { return play(flags, given->pace, given->picture, given->boosters); }};
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "framework/profile/player_manager.hpp"
 #include "kitchen/recipe_book.hpp"
+#include "level/customer.hpp"
 #include "level/level_controller.hpp"
 #include "playtest/driver/driver.hpp"
 #include "playtest/robot/hand.hpp"
@@ -11,6 +13,8 @@
 namespace {
 
 constexpr int framesBetweenLooks = 4;
+/// The share of a guest's patience below which a cook who holds a pudding uses it.
+constexpr float patienceToSave = 0.25f;
 
 struct Move {
     Node* target;
@@ -222,13 +226,22 @@ private:
 
 }  // namespace
 
-Cook::Cook(Driver& game, Hand& hand) : game_(game), hand_(hand), eyes_(hand) {}
+Cook::Cook(Driver& game, Hand& hand, bool savesGuests)
+    : game_(game), hand_(hand), eyes_(hand), savesGuests_(savesGuests) {}
+
+/// A guest whose patience bar is nearly empty is seen in time to tap the pudding.
+bool Cook::savesAGuest() {
+    if (!savesGuests_ || profile().owned(DAOJU_QUANBUHUIFU) == 0 || !game_.visible("pudding")) return false;
+    const auto aboutToGo = [](const roleLogic* guest) { return guest->patienceRatio() < patienceToSave; };
+    return std::ranges::any_of(canting::instance->waitingCustomers(), aboutToGo) && hand_.tap(game_.node("pudding"));
+}
 
 void Cook::work() {
     const canting& stage = *canting::instance;
     if (!stage.m_isStart || stage.m_isGameOver) return game_.step();
     const Glance glance = eyes_.look();
     if (hand_.isFree()) {
+        if (savesAGuest()) return;
         for (const Move& move : Decision(glance).moves()) {
             if (move.twice ? hand_.doubleTap(*move.target) : hand_.tap(*move.target)) return;
         }

@@ -21,6 +21,8 @@ inline constexpr float shortestStage = 50, longestStage = 140;
 inline constexpr int casualWins = 56;
 /// The campaign at the casual pace wins at least these of the 240 main stages.
 inline constexpr int casualCampaignWins = 228;
+/// The restaurants that the campaign at the beginner pace opens when it buys boosters with its coins.
+inline constexpr int beginnerCampaignWithBoostersOpens = 3;
 /// The first levels of the game, which a beginner wins; in the very first, hardly anybody leaves angry.
 inline constexpr int beginnerLevels = 5, calmLevels = 3, angryInCalmLevels = 1;
 /// The first levels of the game, which a slow player wins.
