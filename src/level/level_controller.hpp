@@ -83,6 +83,7 @@ public:
     bool m_isGameOver = false;
     bool isAllLeave = false;
     bool isEnd = false;       // the win has been recorded
+    bool isLost = false;      // the fail panel shows the result
     bool m_isCanWait = true;  // arriving customers may sit down
     bool isShaoJiao = false;  // some food was burnt
     bool isDiuQi = false;     // some food was thrown away
@@ -117,7 +118,11 @@ public:
     bool hasStopRule() const { return m_gqStop > 0; }
     /// The coins that a win pays the player.
     int payout() const { return m_curMoney + firstClearCoins; }
-    void addTargetNum(int i) { m_curTargetNum += i; }
+    /// Counts towards the goal until the result is shown: a bill that lands later must not change the figure that
+    /// the status bar shows beside the result's panel.
+    void addTargetNum(int i) {
+        if (!isEnd && !isLost) m_curTargetNum += i;
+    }
     /// The check, on every frame, for a limit that has run out.
     void isSuccess();
     /// Sends everybody away.

@@ -27,6 +27,7 @@ void canting::checkCustomerLimit() {
     if (goalReached()) {
         success();
     } else if (isUseFuhuo) {
+        isLost = true;
         m_cantingView->showFailPancel();
         profile().saveFile();
     } else {
@@ -88,6 +89,7 @@ void canting::isFalied() {
     if (goalReached()) return success();
     analytics().gqFail(app().currentLevel(), app().m_curGqId, "关卡失败");
     report::earnings(m_cantingType, m_curMoney);
+    isLost = true;
     m_cantingView->showFailPancel();
     profile().saveFile();  // a stage's result is kept as soon as it is known
 }

@@ -175,6 +175,24 @@ TEST_F(Endings, ALostStagePaysNothingAndIsTriedAgainForFree) {
     EXPECT_EQ(profile().m_power, energy);
 }
 
+TEST_F(Endings, ABillThatLandsAfterTheLossLeavesTheGoalAsThePanelShowsIt) {
+    play({.goal = GQTARGET_COIN,
+          .amount = 10 * conePrice,
+          .limitAmount = 2,
+          .stop = GQLIMIT_DIULAJI,
+          .guests = {{}, {}}});
+    untilSeated();
+    Node& unwanted = makeSundae();
+    serve();
+    game.tap(unwanted);
+    game.tap(unwanted);
+    game.tapWhenReady("stopRule");
+    game.untilVisible("fail/data");
+    const std::string shown = game.text("fail/target");
+    game.wait(3);
+    EXPECT_EQ(game.text("goal/num"), shown);
+}
+
 TEST_F(Endings, FirstClearRewardsArePaidOnceAndThePanelShowsWhatWasPaid) {
     prepare();
     guanqia& record = define({});
