@@ -80,7 +80,6 @@ private:
     void purchase(int kind, int stage);
     bool hasSomethingToSaveFor();
     std::optional<int> stageToReplay();
-    void useBoosters(int stage);
     std::optional<int> nextStage();
     bool isWorthATry(int stage);
     void playStage();
